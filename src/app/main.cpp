@@ -1,0 +1,3 @@
+#include "ui/qt/run.h"
+
+int main(int argc, char** argv) { return ui::qt::runProgram(argc, argv); }

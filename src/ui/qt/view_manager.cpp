@@ -1,0 +1,50 @@
+#include "ui/qt/view_manager.h"
+
+#include <QCoreApplication>
+
+#include "app/window_names.h"
+#include "ui/qt/window_view.h"
+
+namespace ui::qt {
+
+ViewManager::ViewManager(app::WindowRegistry& registry) : registry_(&registry) { registry_->setObserver(this); }
+
+ViewManager::~ViewManager() {
+  registry_->setObserver(nullptr);
+  for (const auto& [name, view] : views_) {
+    view->detach();
+    delete view;
+  }
+}
+
+void ViewManager::windowMade(ui::Window& window) {
+  const std::string_view className = window.className();
+  auto* view = new WindowView(window, [this, className] { closedByUser(className); });
+  views_[std::string(className)] = view;
+}
+
+void ViewManager::windowDiscarded(ui::Window& window) {
+  const auto found = views_.find(window.className());
+  if (found == views_.end()) return;
+  WindowView* view = found->second;
+  views_.erase(found);
+  view->detach();
+  view->hide();
+  view->deleteLater();  // it may be handling its own close event
+}
+
+WindowView* ViewManager::view(std::string_view className) const {
+  const auto found = views_.find(className);
+  return found == views_.end() ? nullptr : found->second;
+}
+
+void ViewManager::closedByUser(std::string_view className) {
+  if (className == app::kMenu) {
+    QCoreApplication::quit();
+    return;
+  }
+  registry_->discard(className);
+  registry_->show(app::kMenu);
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,23 @@
+#include "ui/surface.h"
+
+#include <algorithm>
+
+namespace ui {
+
+void Surface::clear() {
+  position_ = 0;
+  for (SurfaceObserver* observer : observers_) observer->surfaceCleared();
+}
+
+void Surface::drawNumber(std::int64_t value) {
+  for (SurfaceObserver* observer : observers_) observer->numberDrawn(value, position_);
+  ++position_;
+}
+
+void Surface::addObserver(SurfaceObserver* observer) { observers_.push_back(observer); }
+
+void Surface::removeObserver(SurfaceObserver* observer) {
+  observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+}  // namespace ui

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/window_names.h"
+#include "ui/platform.h"
+#include "ui/window.h"
+
+namespace testing_support {
+
+// Records every message shown; runs an optional hook while the box is up,
+// which sees the windows as the user sees them then.
+class RecordingMessageBox final : public ui::MessageBox {
+ public:
+  void show(std::string_view text) override {
+    shown.emplace_back(text);
+    if (whileShown) whileShown();
+  }
+  std::vector<std::string> shown;
+  std::function<void()> whileShown;
+};
+
+// A clock that reads out the times it was given, one per call, and keeps the
+// last one once they run out.
+class ScriptedClock final : public ui::Clock {
+ public:
+  std::string timeOfDay() override {
+    if (next < times.size()) return times[next++];
+    return times.empty() ? "00:00:00" : times.back();
+  }
+  std::int64_t steadySeconds() override { return steady; }
+  std::vector<std::string> times;
+  std::size_t next = 0;
+  std::int64_t steady = 0;
+};
+
+inline constexpr std::string_view kTestPassword = "314";
+
+// The whole program on the headless model, started: the locked main menu.
+class TestProgram {
+ public:
+  TestProgram() : program(messages, clock, ui::AccessPassword::fromPlainText(kTestPassword)) { program.start(); }
+
+  ui::Window& window(std::string_view className) { return program.registry().window(className); }
+  ui::Window* existing(std::string_view className) { return program.registry().existing(className); }
+  ui::Window& menu() { return window(app::kMenu); }
+  ui::Control& control(std::string_view className, std::string_view name) {
+    return window(className).control(name);
+  }
+  // The user types into a text box: the whole text it then holds.
+  void type(std::string_view className, std::string_view name, std::string_view text) {
+    control(className, name).typedText(std::string(text));
+  }
+  bool click(std::string_view className, std::string_view name) { return window(className).click(name); }
+
+  void unlock() {
+    type(app::kMenu, "Text1", kTestPassword);
+    click(app::kMenu, "Command4");
+  }
+  // Unlocks the menu and opens a calculator through its entry.
+  ui::Window& open(std::string_view calculator);
+
+  // The classes of the windows that are shown now.
+  std::vector<std::string> shownWindows();
+
+  RecordingMessageBox messages;
+  ScriptedClock clock;
+  app::Application program;
+};
+
+inline ui::Window& TestProgram::open(std::string_view calculator) {
+  if (!menu().control("Command1").visible()) unlock();
+  static constexpr std::pair<std::string_view, std::string_view> kEntries[] = {
+      {app::kPerfectSearch, "Command1"},
+      {app::kPerfectCheck, "Command2"},
+      {app::kAmicableCheck, "Command3"},
+      {app::kAmicableSearch, "Command7"},
+  };
+  for (const auto& [className, entry] : kEntries) {
+    if (className == calculator) click(app::kMenu, entry);
+  }
+  return window(calculator);
+}
+
+inline std::vector<std::string> TestProgram::shownWindows() {
+  std::vector<std::string> shown;
+  for (const std::string_view className :
+       {app::kMenu, app::kPerfectSearch, app::kPerfectCheck, app::kAmicableCheck, app::kAmicableSearch}) {
+    const ui::Window* window = existing(className);
+    if (window != nullptr && window->shown()) shown.emplace_back(className);
+  }
+  return shown;
+}
+
+// The names of a window's visible controls, in table order.
+inline std::vector<std::string> visibleControls(const ui::Window& window) {
+  std::vector<std::string> names;
+  for (const ui::Control& control : window.controls()) {
+    if (control.visible()) names.emplace_back(control.name());
+  }
+  return names;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,32 @@
+#include "numeric/typed_divisor_sum.h"
+
+#include <cmath>
+
+#include "numeric/divisor_sum.h"
+#include "numeric/whole.h"
+
+namespace numeric {
+
+bool isSummable(double typed) {
+  return std::isfinite(typed) && typed <= static_cast<double>(kExactWholeLimit);
+}
+
+std::optional<std::int64_t> typedProperDivisorSum(double typed) {
+  if (!isSummable(typed)) return std::nullopt;
+  if (typed < 2.0) return 0;
+  const std::optional<std::int64_t> rounded = toExactWholeHalfEven(typed);
+  if (!rounded) return std::nullopt;
+  // typed / 2 is exact, so its floor is the last whole i with i <= typed / 2.
+  const auto lastDivisor = static_cast<std::int64_t>(std::floor(typed / 2.0));
+  return divisorSumUpTo(*rounded, lastDivisor);
+}
+
+bool equalsWhole(double typed, std::int64_t whole) {
+  // Within +-2^63 the cast is exact for a whole double; beyond it no int64 can be equal.
+  constexpr double kInt64Bound = 9223372036854775808.0;  // 2^63
+  if (!std::isfinite(typed) || std::trunc(typed) != typed) return false;
+  if (typed < -kInt64Bound || typed >= kInt64Bound) return false;
+  return static_cast<std::int64_t>(typed) == whole;
+}
+
+}  // namespace numeric

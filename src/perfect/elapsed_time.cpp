@@ -5,7 +5,7 @@
 namespace perfect {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr std::int64_t kSecondsPerDay = 86400;
 
 // The number in two characters of a time of day, counted from position 1;
 // a time too short for them gives 0 there.

@@ -25,7 +25,10 @@ void PerfectSearchWindow::run() {
   if (!found->empty()) {
     // Each result after two blanks, behind whatever the box already holds.
     std::string results = control("Text2").text();
-    for (const std::int64_t perfect : *found) results += " " + numeric::numberToText(perfect);
+    for (const std::int64_t perfect : *found) {
+      results += ' ';
+      results += numeric::numberToText(perfect);
+    }
     control("Text2").setText(std::move(results));
   }
 

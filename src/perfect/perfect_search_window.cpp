@@ -26,6 +26,7 @@ void PerfectSearchWindow::reset() {
   surface().clear();
   control("Text2").setText("");
   control("Text1").setText("");
+  focus("Text1");  // the clicked button is gone: the bound box is ready for the next bound
 }
 
 // "МЕНЮ": the same reset, then back to the menu.
@@ -41,6 +42,7 @@ void PerfectSearchWindow::narrowReturn() {
   surface().clear();
   control("Text2").setText("");
   control("Text1").setText("");
+  focus("Text1");  // where the next visit starts, as at the first one
   app::returnToMenu(services().windows);
 }
 

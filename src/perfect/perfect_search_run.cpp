@@ -1,6 +1,8 @@
 // "Пуск": the search run, from the typed bound to the elapsed seconds.
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "numeric/number_text.h"

@@ -1,0 +1,23 @@
+#include "numeric/perfect_search.h"
+
+#include <cmath>
+
+#include "numeric/divisor_sum.h"
+#include "numeric/whole.h"
+
+namespace numeric {
+
+std::optional<std::vector<std::int64_t>> perfectNumbersUpTo(double bound) {
+  if (!std::isfinite(bound) || bound > static_cast<double>(kExactWholeLimit)) return std::nullopt;
+  std::vector<std::int64_t> found;
+  if (bound < 1.0) return found;
+  // k <= bound for a whole k is k <= floor(bound), exact below 2^53.
+  const auto last = static_cast<std::int64_t>(std::floor(bound));
+  for (std::int64_t k = 1; k <= last; ++k) {
+    // i runs while i <= k / 2, which for a whole i is i <= floor(k / 2).
+    if (divisorSumUpTo(k, k / 2) == k) found.push_back(k);
+  }
+  return found;
+}
+
+}  // namespace numeric

@@ -15,8 +15,12 @@ namespace {
 // two blanks, then seven blanks after a k below 100 and five after a larger
 // one (100 is never a hit).
 std::string entryText(const numeric::AmicableHit& hit) {
-  return " " + numeric::numberToText(hit.k) + " " + numeric::numberToText(hit.partner) +
-         (hit.k < 100 ? "       " : "     ");
+  std::string entry(1, ' ');
+  entry += numeric::numberToText(hit.k);
+  entry += ' ';
+  entry += numeric::numberToText(hit.partner);
+  entry.append(hit.k < 100 ? 7 : 5, ' ');
+  return entry;
 }
 
 }  // namespace

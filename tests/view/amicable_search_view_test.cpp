@@ -20,7 +20,7 @@ class AmicableSearchView : public ::testing::Test {
  protected:
   AmicableSearchView() { program.open(kSearch); }
 
-  QWidget* widget(std::string_view name) { return program.widget(kSearch, name); }
+  QWidget* widget(std::string_view control) { return program.widget(kSearch, control); }
   std::string results() { return program.model(kSearch).control("Text2").text(); }
   void typeBound(const char* text) {
     QTest::keyClicks(widget("Text1"), QString::fromUtf8(text));

@@ -4,11 +4,19 @@
 
 namespace amicable {
 
+// The amicable-pair search: lists every k up to a typed bound whose
+// divisor sum's divisor sum is k again, with that first sum beside it.
 class AmicableSearchWindow final : public ui::Window {
  public:
   explicit AmicableSearchWindow(ui::Services& services);
 
   static const ui::WindowSpec& layout();
+
+ private:
+  void run();
+  void reset();
+  void narrowReturn();
+  void fullWidthReturn();
 };
 
 }  // namespace amicable

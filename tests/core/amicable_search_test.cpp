@@ -59,9 +59,9 @@ struct BoundCase {
   friend void PrintTo(const BoundCase& test, std::ostream* out) { *out << test.name; }
 };
 
-class SearchBound : public AmicableSearch, public ::testing::WithParamInterface<BoundCase> {};
+class AmicableSearchBound : public AmicableSearch, public ::testing::WithParamInterface<BoundCase> {};
 
-TEST_P(SearchBound, ListsTheHitsUpToTheRoundedBound) {
+TEST_P(AmicableSearchBound, ListsTheHitsUpToTheRoundedBound) {
   const BoundCase& test = GetParam();
   Names lookWhileMessageUp;
   program.messages.whileShown = [&] { lookWhileMessageUp = visibleControls(window()); };
@@ -79,7 +79,7 @@ TEST_P(SearchBound, ListsTheHitsUpToTheRoundedBound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Bounds, SearchBound,
+    Bounds, AmicableSearchBound,
     ::testing::Values(BoundCase{"ExactlyEmpty", "", "", false}, BoundCase{"BlanksOnly", "   ", "", true},
                       BoundCase{"Letters", "abc", "", true}, BoundCase{"Zero", "0", "", true},
                       BoundCase{"One", "1", "", true}, BoundCase{"Negative", "-7", "", true},

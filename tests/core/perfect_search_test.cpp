@@ -36,9 +36,9 @@ struct BoundCase {
   friend void PrintTo(const BoundCase& test, std::ostream* out) { *out << test.name; }
 };
 
-class SearchBound : public ::testing::TestWithParam<BoundCase> {};
+class PerfectSearchBound : public ::testing::TestWithParam<BoundCase> {};
 
-TEST_P(SearchBound, ListsThePerfectNumbersUpToIt) {
+TEST_P(PerfectSearchBound, ListsThePerfectNumbersUpToIt) {
   TestProgram program;
   program.clock.times = {"10:00:00", "10:00:03"};
   const ui::Window& window = runSearch(program, GetParam().typed);
@@ -56,7 +56,7 @@ TEST_P(SearchBound, ListsThePerfectNumbersUpToIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Bounds, SearchBound,
+    Bounds, PerfectSearchBound,
     ::testing::Values(BoundCase{"ExactlyEmpty", "", false, ""}, BoundCase{"OneBlank", " ", true, ""},
                       BoundCase{"OnlyLineBreak", "\n", true, ""}, BoundCase{"Zero", "0", true, ""},
                       BoundCase{"Negative", "-28", true, ""}, BoundCase{"Letters", "abc", true, ""},

@@ -41,7 +41,7 @@ void AmicableSearchWindow::run() {
     control("Command2").setVisible(true);
     control("Command3").setVisible(true);
   }
-  if (!control("Text1").text().empty()) services().messages.show("Вычисления завершены");
+  if (!control("Text1").text().empty()) services().messages.show(ui::kCompletionMessage);
 }
 
 }  // namespace amicable

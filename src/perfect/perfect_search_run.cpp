@@ -43,7 +43,7 @@ void PerfectSearchWindow::run() {
   endTime_ = clock.timeOfDay();
   endSteady_ = clock.steadySeconds();
 
-  services().messages.show("Вычисления завершены");
+  services().messages.show(ui::kCompletionMessage);
 
   control("Label3").setVisible(true);
   control("time1").setVisible(true);

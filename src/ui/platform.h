@@ -9,6 +9,9 @@ namespace ui {
 // The title of every message box of the program.
 inline constexpr std::string_view kApplicationTitle = "Совершенные и дружественные числа";
 
+// What both searches say when they end.
+inline constexpr std::string_view kCompletionMessage = "Вычисления завершены";
+
 // A modal message box with one OK button and no icon; returns when dismissed.
 class MessageBox {
  public:

@@ -1,6 +1,8 @@
-// Divisibility tests per nanosecond of the searches' trial division: each
+// Divisibility tests per nanosecond of the calculators' trial division: each
 // loop next to a naive one that does the same tests with the 32-bit
-// remainder operator, so the ratio of their counters is the speed-up.
+// remainder operator, so the ratio of their counters is the speed-up. The
+// counter `tests` is a rate per second, so "tests=12.3G/s" reads as 12.3
+// tests per nanosecond.
 
 #include <benchmark/benchmark.h>
 
@@ -18,14 +20,14 @@ std::int32_t naiveSum(std::int32_t k, std::int32_t last) {
   return sum;
 }
 
-void reportTests(benchmark::State& state, double testsPerRun) {
-  state.counters["tests/ns"] =
-      benchmark::Counter(testsPerRun * 1e-9, benchmark::Counter::kIsIterationInvariantRate);
+void reportTests(benchmark::State& state, std::int64_t testsPerRun) {
+  state.counters["tests"] =
+      benchmark::Counter(static_cast<double>(testsPerRun), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-double perfectSearchTests(std::int64_t bound) {
-  double tests = 0;
-  for (std::int64_t k = 1; k <= bound; ++k) tests += static_cast<double>(k / 2);
+std::int64_t perfectSearchTests(std::int64_t bound) {
+  std::int64_t tests = 0;
+  for (std::int64_t k = 1; k <= bound; ++k) tests += k / 2;
   return tests;
 }
 
@@ -54,8 +56,8 @@ void BM_PerfectSearchFast(benchmark::State& state) {
   reportTests(state, perfectSearchTests(bound));
 }
 
-double amicableSearchTests(std::int32_t bound) {
-  double tests = 0;
+std::int64_t amicableSearchTests(std::int32_t bound) {
+  std::int64_t tests = 0;
   for (std::int32_t k = 2; k <= bound; ++k) {
     const std::int32_t s1 = naiveSum(k, k - 1);
     tests += k - 1;

@@ -27,14 +27,9 @@ bool processorRunsAvx2Kernels() {
 
 namespace {
 
-// Adds first + lane for every lane whose bits are set in mask, a movemask
-// with bitsPerLane bits for each lane.
-inline void addLaneDivisors(std::uint32_t mask, std::uint32_t bitsPerLane, std::int64_t first,
-                            std::int64_t& sum) {
-  while (mask != 0) {
-    sum += first + std::countr_zero(mask) / bitsPerLane;
-    mask &= ~(((std::uint32_t{1} << bitsPerLane) - 1) << std::countr_zero(mask));
-  }
+// Adds first + lane for every lane whose bit is set in mask.
+inline void addLaneDivisors(std::uint32_t mask, std::int64_t first, std::int64_t& sum) {
+  for (; mask != 0; mask &= mask - 1) sum += first + std::countr_zero(mask);
 }
 
 // The low `bits` bits set, for 0 < bits <= 32.
@@ -213,13 +208,13 @@ NUMERIC_AVX2_INLINE std::int64_t floatingLanesSumUpTo(std::int64_t n, std::int64
     const Lanes divisors1 = Kind::add(divisors, step);
     const std::uint32_t mask = Kind::hits(number, divisors) | (Kind::hits(number, divisors1) << kCount);
     divisors = Kind::add(divisors1, step);
-    if (mask != 0) addLaneDivisors(mask, 1, first, sum);
+    if (mask != 0) addLaneDivisors(mask, first, sum);
   }
   for (; first <= last; first += kCount) {
     std::uint32_t mask = Kind::hits(number, divisors);
     divisors = Kind::add(divisors, step);
     if (last - first < kCount - 1) mask &= lowBits(static_cast<std::uint32_t>(last - first + 1));
-    addLaneDivisors(mask, 1, first, sum);
+    addLaneDivisors(mask, first, sum);
   }
   return sum;
 }

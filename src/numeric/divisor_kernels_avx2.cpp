@@ -47,7 +47,9 @@ inline std::uint32_t lowBits(std::uint32_t bits) {
 // (if n * w = q <= 0xFFFF / o then n = q * o mod 2^16 = q * o exactly). As o
 // and 2^t are coprime, d divides n exactly when o does and 2^t does, and 2^t
 // divides n when the lowest set bit of d is no higher than that of n, that is
-// when d & (n ^ (n - 1)) != 0.
+// when d & (n ^ (n - 1)) != 0. A lane computes both tests with one
+// multiplication and five cheap operations; the tables take 4 bytes a
+// divisor, few enough to stream from the second-level cache at full speed.
 
 constexpr std::uint32_t kLanes16 = 16;
 constexpr std::size_t kLanes16TableSize = (std::size_t{1} << 16) + kLanes16;  // room for a last partial vector
@@ -77,22 +79,22 @@ NUMERIC_AVX2_INLINE __m256i loadLanes16(const std::uint16_t* from) {
   return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
 }
 
-// All-ones in each lane whose divisor (16 consecutive ones from `first`,
-// given both in `divisors` and as the table index) divides the number.
-NUMERIC_AVX2_INLINE __m256i lanes16Hits(const Lanes16Tables& tables, std::uint32_t first, __m256i number,
-                                        __m256i lowestBitMask, __m256i divisors) {
+// Zero in each lane whose divisor (16 consecutive ones from `first`, given
+// both in `divisors` and as the table index) divides the number, nonzero in
+// the others: m -sat (0xFFFF / o) is zero when m <= 0xFFFF / o, and the
+// all-ones mark of a divisor with too many factors 2 is not.
+NUMERIC_AVX2_INLINE __m256i lanes16Misses(const Lanes16Tables& tables, std::uint32_t first, __m256i number,
+                                          __m256i lowestBitMask, __m256i divisors) {
   const __m256i product = _mm256_mullo_epi16(number, loadLanes16(&tables.inverse[first]));
-  const __m256i largest = loadLanes16(&tables.largestQuotient[first]);
-  const __m256i oddPartDivides = _mm256_cmpeq_epi16(_mm256_max_epu16(product, largest), largest);
   const __m256i tooEven =
       _mm256_cmpeq_epi16(_mm256_and_si256(divisors, lowestBitMask), _mm256_setzero_si256());
-  return _mm256_andnot_si256(tooEven, oddPartDivides);
+  return _mm256_or_si256(_mm256_subs_epu16(product, loadLanes16(&tables.largestQuotient[first])), tooEven);
 }
 
-// The divisors in the lanes that hit, widened to 8 lanes of 32 bits.
-NUMERIC_AVX2_INLINE __m256i hitDivisors32(__m256i hits, __m256i divisors) {
-  const __m256i found = _mm256_and_si256(hits, divisors);
+// The divisors in the lanes without a miss, widened to 8 lanes of 32 bits.
+NUMERIC_AVX2_INLINE __m256i hitDivisors32(__m256i misses, __m256i divisors) {
   const __m256i zero = _mm256_setzero_si256();
+  const __m256i found = _mm256_and_si256(_mm256_cmpeq_epi16(misses, zero), divisors);
   return _mm256_add_epi32(_mm256_unpacklo_epi16(found, zero), _mm256_unpackhi_epi16(found, zero));
 }
 
@@ -106,8 +108,8 @@ NUMERIC_AVX2_INLINE std::int64_t laneTotal32(__m256i sums) {
 }  // namespace
 
 // Hits are few, but they cluster among the small divisors and each one would
-// cost a mispredicted branch, so they are added on the vector lanes: the sums
-// per lane stay below the divisor sum of n, under 2^19.
+// cost a mispredicted branch, so they are added up on the vector lanes: the
+// sums per lane stay below the divisor sum of n, under 2^19.
 NUMERIC_AVX2 std::int64_t lanes16SumUpTo(std::int64_t n, std::int64_t last) {
   const Lanes16Tables& tables = lanes16Tables();
   const auto number16 = static_cast<std::uint16_t>(n);
@@ -124,24 +126,25 @@ NUMERIC_AVX2 std::int64_t lanes16SumUpTo(std::int64_t n, std::int64_t last) {
     const __m256i divisors1 = _mm256_add_epi16(divisors, step);
     const __m256i divisors2 = _mm256_add_epi16(divisors1, step);
     const __m256i divisors3 = _mm256_add_epi16(divisors2, step);
-    const __m256i hits0 = lanes16Hits(tables, first, number, lowestBitMask, divisors);
-    const __m256i hits1 = lanes16Hits(tables, first + kLanes16, number, lowestBitMask, divisors1);
-    const __m256i hits2 = lanes16Hits(tables, first + 2 * kLanes16, number, lowestBitMask, divisors2);
-    const __m256i hits3 = lanes16Hits(tables, first + 3 * kLanes16, number, lowestBitMask, divisors3);
-    const __m256i any = _mm256_or_si256(_mm256_or_si256(hits0, hits1), _mm256_or_si256(hits2, hits3));
-    if (_mm256_testz_si256(any, any) == 0) {
-      sums = _mm256_add_epi32(sums, _mm256_add_epi32(hitDivisors32(hits0, divisors), hitDivisors32(hits1, divisors1)));
-      sums = _mm256_add_epi32(sums, _mm256_add_epi32(hitDivisors32(hits2, divisors2), hitDivisors32(hits3, divisors3)));
+    const __m256i misses0 = lanes16Misses(tables, first, number, lowestBitMask, divisors);
+    const __m256i misses1 = lanes16Misses(tables, first + kLanes16, number, lowestBitMask, divisors1);
+    const __m256i misses2 = lanes16Misses(tables, first + 2 * kLanes16, number, lowestBitMask, divisors2);
+    const __m256i misses3 = lanes16Misses(tables, first + 3 * kLanes16, number, lowestBitMask, divisors3);
+    const __m256i fewest = _mm256_min_epu16(_mm256_min_epu16(misses0, misses1), _mm256_min_epu16(misses2, misses3));
+    const __m256i anyHit = _mm256_cmpeq_epi16(fewest, _mm256_setzero_si256());
+    if (_mm256_testz_si256(anyHit, anyHit) == 0) {
+      sums = _mm256_add_epi32(sums, _mm256_add_epi32(hitDivisors32(misses0, divisors), hitDivisors32(misses1, divisors1)));
+      sums = _mm256_add_epi32(sums, _mm256_add_epi32(hitDivisors32(misses2, divisors2), hitDivisors32(misses3, divisors3)));
     }
     divisors = _mm256_add_epi16(divisors3, step);
   }
-  // Single vectors for the rest; lanes past the last divisor are dropped.
+  // Single vectors for the rest; lanes past the last divisor count as misses.
   const __m256i laneIndex = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
   for (; first <= lastDivisor; first += kLanes16) {
     const auto lanesLeft = static_cast<std::int16_t>(std::min(lastDivisor - first + 1, kLanes16));
-    const __m256i inRange = _mm256_cmpgt_epi16(_mm256_set1_epi16(lanesLeft), laneIndex);
-    const __m256i hits = _mm256_and_si256(inRange, lanes16Hits(tables, first, number, lowestBitMask, divisors));
-    sums = _mm256_add_epi32(sums, hitDivisors32(hits, divisors));
+    const __m256i pastLast = _mm256_cmpgt_epi16(laneIndex, _mm256_set1_epi16(static_cast<std::int16_t>(lanesLeft - 1)));
+    const __m256i misses = _mm256_or_si256(pastLast, lanes16Misses(tables, first, number, lowestBitMask, divisors));
+    sums = _mm256_add_epi32(sums, hitDivisors32(misses, divisors));
     divisors = _mm256_add_epi16(divisors, step);
   }
   return laneTotal32(sums);

@@ -8,7 +8,6 @@
 
 #include <immintrin.h>
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -52,7 +51,7 @@ inline std::uint32_t lowBits(std::uint32_t bits) {
 // divisor, few enough to stream from the second-level cache at full speed.
 
 constexpr std::uint32_t kLanes16 = 16;
-constexpr std::size_t kLanes16TableSize = (std::size_t{1} << 16) + kLanes16;  // room for a last partial vector
+constexpr std::size_t kLanes16TableSize = (std::size_t{1} << 16) + 4 * kLanes16;  // room for a last partial round
 
 struct Lanes16Tables {
   std::array<std::uint16_t, kLanes16TableSize> inverse{};          // w of the odd part o
@@ -138,14 +137,18 @@ NUMERIC_AVX2 std::int64_t lanes16SumUpTo(std::int64_t n, std::int64_t last) {
     }
     divisors = _mm256_add_epi16(divisors3, step);
   }
-  // Single vectors for the rest; lanes past the last divisor count as misses.
-  const __m256i laneIndex = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-  for (; first <= lastDivisor; first += kLanes16) {
-    const auto lanesLeft = static_cast<std::int16_t>(std::min(lastDivisor - first + 1, kLanes16));
-    const __m256i pastLast = _mm256_cmpgt_epi16(laneIndex, _mm256_set1_epi16(static_cast<std::int16_t>(lanesLeft - 1)));
-    const __m256i misses = _mm256_or_si256(pastLast, lanes16Misses(tables, first, number, lowestBitMask, divisors));
-    sums = _mm256_add_epi32(sums, hitDivisors32(misses, divisors));
-    divisors = _mm256_add_epi16(divisors, step);
+  // One last round, if any divisor is left, with the lanes past the last
+  // divisor marked as misses: no loop whose length varies from call to call.
+  if (first <= lastDivisor) {
+    const __m256i lanesLeft = _mm256_set1_epi16(static_cast<std::int16_t>(lastDivisor - first));  // below 64
+    __m256i laneOffsets = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    for (std::uint32_t vector = 0; vector < 4; ++vector) {
+      const __m256i pastLast = _mm256_cmpgt_epi16(laneOffsets, lanesLeft);
+      const __m256i misses = lanes16Misses(tables, first + vector * kLanes16, number, lowestBitMask, divisors);
+      sums = _mm256_add_epi32(sums, hitDivisors32(_mm256_or_si256(pastLast, misses), divisors));
+      divisors = _mm256_add_epi16(divisors, step);
+      laneOffsets = _mm256_add_epi16(laneOffsets, step);
+    }
   }
   return laneTotal32(sums);
 }

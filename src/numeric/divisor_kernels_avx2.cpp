@@ -47,11 +47,12 @@ inline std::uint32_t lowBits(std::uint32_t bits) {
 // and 2^t are coprime, d divides n exactly when o does and 2^t does, and 2^t
 // divides n when the lowest set bit of d is no higher than that of n, that is
 // when d & (n ^ (n - 1)) != 0. A lane computes both tests with one
-// multiplication and five cheap operations; the tables take 4 bytes a
-// divisor, few enough to stream from the second-level cache at full speed.
+// multiplication and five cheap operations, and the tables take 4 bytes a
+// divisor: a search streams them from the second-level cache for every k.
 
 constexpr std::uint32_t kLanes16 = 16;
-constexpr std::size_t kLanes16TableSize = (std::size_t{1} << 16) + 4 * kLanes16;  // room for a last partial round
+// Room past the last divisor for the last partial round to read.
+constexpr std::size_t kLanes16TableSize = (std::size_t{1} << 16) + 4 * kLanes16;
 
 struct Lanes16Tables {
   std::array<std::uint16_t, kLanes16TableSize> inverse{};          // w of the odd part o
@@ -129,11 +130,14 @@ NUMERIC_AVX2 std::int64_t lanes16SumUpTo(std::int64_t n, std::int64_t last) {
     const __m256i misses1 = lanes16Misses(tables, first + kLanes16, number, lowestBitMask, divisors1);
     const __m256i misses2 = lanes16Misses(tables, first + 2 * kLanes16, number, lowestBitMask, divisors2);
     const __m256i misses3 = lanes16Misses(tables, first + 3 * kLanes16, number, lowestBitMask, divisors3);
-    const __m256i fewest = _mm256_min_epu16(_mm256_min_epu16(misses0, misses1), _mm256_min_epu16(misses2, misses3));
+    const __m256i fewest =
+        _mm256_min_epu16(_mm256_min_epu16(misses0, misses1), _mm256_min_epu16(misses2, misses3));
     const __m256i anyHit = _mm256_cmpeq_epi16(fewest, _mm256_setzero_si256());
     if (_mm256_testz_si256(anyHit, anyHit) == 0) {
-      sums = _mm256_add_epi32(sums, _mm256_add_epi32(hitDivisors32(misses0, divisors), hitDivisors32(misses1, divisors1)));
-      sums = _mm256_add_epi32(sums, _mm256_add_epi32(hitDivisors32(misses2, divisors2), hitDivisors32(misses3, divisors3)));
+      sums = _mm256_add_epi32(
+          sums, _mm256_add_epi32(hitDivisors32(misses0, divisors), hitDivisors32(misses1, divisors1)));
+      sums = _mm256_add_epi32(
+          sums, _mm256_add_epi32(hitDivisors32(misses2, divisors2), hitDivisors32(misses3, divisors3)));
     }
     divisors = _mm256_add_epi16(divisors3, step);
   }
@@ -144,7 +148,8 @@ NUMERIC_AVX2 std::int64_t lanes16SumUpTo(std::int64_t n, std::int64_t last) {
     __m256i laneOffsets = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     for (std::uint32_t vector = 0; vector < 4; ++vector) {
       const __m256i pastLast = _mm256_cmpgt_epi16(laneOffsets, lanesLeft);
-      const __m256i misses = lanes16Misses(tables, first + vector * kLanes16, number, lowestBitMask, divisors);
+      const __m256i misses =
+          lanes16Misses(tables, first + vector * kLanes16, number, lowestBitMask, divisors);
       sums = _mm256_add_epi32(sums, hitDivisors32(_mm256_or_si256(pastLast, misses), divisors));
       divisors = _mm256_add_epi16(divisors, step);
       laneOffsets = _mm256_add_epi16(laneOffsets, step);

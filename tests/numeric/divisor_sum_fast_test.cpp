@@ -33,9 +33,8 @@ TEST(DivisorKernels, PlainLoopComesLastAndTakesEveryNumber) {
   const auto kernels = availableKernels();
   ASSERT_FALSE(kernels.empty());
   EXPECT_STREQ(kernels.back().name, "Plain");
-  EXPECT_TRUE(std::is_sorted(kernels.begin(), kernels.end(), [](const auto& a, const auto& b) {
-    return a.largestNumber < b.largestNumber;
-  }));
+  EXPECT_TRUE(std::is_sorted(kernels.begin(), kernels.end(),
+                             [](const auto& a, const auto& b) { return a.largestNumber < b.largestNumber; }));
 }
 
 struct KernelCase {
@@ -83,7 +82,8 @@ const std::vector<ReferenceSums>& referenceSums() {
 // Every i for every k, with the searches' limits and the whole range, so each
 // position of the last partial vector is met many times.
 TEST_P(EachKernel, SameAsTheRemainderLoopForEveryNumberTo20000) {
-  const auto top = static_cast<std::uint32_t>(std::min<std::int64_t>(kEveryNumberTop, kernel_->largestNumber));
+  const auto top =
+      static_cast<std::uint32_t>(std::min<std::int64_t>(kEveryNumberTop, kernel_->largestNumber));
   const auto& reference = referenceSums();
   for (std::uint32_t k = 1; k <= top; ++k) {
     if (k >= 2) {
@@ -95,12 +95,13 @@ TEST_P(EachKernel, SameAsTheRemainderLoopForEveryNumberTo20000) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, EachKernel,
-                         ::testing::Values(KernelCase{"Plain"}, KernelCase{"Lanes16"}, KernelCase{"FloatLanes"},
-                                           KernelCase{"DoubleLanes"}),
+                         ::testing::Values(KernelCase{"Plain"}, KernelCase{"Lanes16"},
+                                           KernelCase{"FloatLanes"}, KernelCase{"DoubleLanes"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Numbers at the top of each lane kernel's range; the sums come from the
-// numbers' factorisations.
+// numbers' factorisations: 2147483646 = 2 * 3^2 * 7 * 11 * 31 * 151 * 331,
+// 8589934590 = 2 * 3 * 5 * 17 * 257 * 65537.
 struct LargeCase {
   const char* name;
   std::int64_t n;
@@ -125,21 +126,20 @@ constexpr std::int64_t kTwoTo53 = std::int64_t{1} << 53;
 
 INSTANTIATE_TEST_SUITE_P(
     Tops, LargeNumbers,
-    ::testing::Values(
-        LargeCase{"Lanes16TopEveryDivisor", 65535, 65535, 111456},  // 3 * 5 * 17 * 257
-        LargeCase{"Lanes16TopPrime", 65521, 65521, 65522},
-        LargeCase{"Lanes16TopEvenToHalf", 65534, 32767, 51202},  // 2 * 7 * 31 * 151
-        LargeCase{"TwoTo24EveryDivisor", kTwoTo24, kTwoTo24, 2 * kTwoTo24 - 1},
-        LargeCase{"BelowTwoTo24EveryDivisor", kTwoTo24 - 1, kTwoTo24 - 1, 38054016},
-        LargeCase{"PrimeBelowTwoTo24", 16777213, 16777213, 16777214},
-        LargeCase{"Int32MaxPrimeToHalf", 2147483647, 1073741823, 1},
-        LargeCase{"BelowInt32MaxToHalf", 2147483646, 1073741823, 3898507266},  // 2 * 3^2 * 7 * 11 * 31 * 151 * 331
-        LargeCase{"TwoTo31ToHalf", 2147483648, 1073741824, 2147483647},
-        LargeCase{"PrimeBeyondTwoTo32", 4294967311, std::int64_t{1} << 26, 1},
-        LargeCase{"TwiceTwoTo32MinusOne", 8589934590, kTwoTo24, 51846450},  // 2 * 3 * 5 * 17 * 257 * 65537
-        LargeCase{"TwoTo53", kTwoTo53, kTwoTo24, 2 * kTwoTo24 - 1},
-        LargeCase{"TwoTo53MinusOne", kTwoTo53 - 1, kTwoTo24, 75793},  // 6361 * 69431 * 20394401
-        LargeCase{"PrimeBelowTwoTo53", kTwoTo53 - 111, kTwoTo24, 1}),
+    ::testing::Values(LargeCase{"Lanes16TopEveryDivisor", 65535, 65535, 111456},  // 3 * 5 * 17 * 257
+                      LargeCase{"Lanes16TopPrime", 65521, 65521, 65522},
+                      LargeCase{"Lanes16TopEvenToHalf", 65534, 32767, 51202},  // 2 * 7 * 31 * 151
+                      LargeCase{"TwoTo24EveryDivisor", kTwoTo24, kTwoTo24, 2 * kTwoTo24 - 1},
+                      LargeCase{"BelowTwoTo24EveryDivisor", kTwoTo24 - 1, kTwoTo24 - 1, 38054016},
+                      LargeCase{"PrimeBelowTwoTo24", 16777213, 16777213, 16777214},
+                      LargeCase{"Int32MaxPrimeToHalf", 2147483647, 1073741823, 1},
+                      LargeCase{"BelowInt32MaxToHalf", 2147483646, 1073741823, 3898507266},
+                      LargeCase{"TwoTo31ToHalf", 2147483648, 1073741824, 2147483647},
+                      LargeCase{"PrimeBeyondTwoTo32", 4294967311, std::int64_t{1} << 26, 1},
+                      LargeCase{"TwiceTwoTo32MinusOne", 8589934590, kTwoTo24, 51846450},
+                      LargeCase{"TwoTo53", kTwoTo53, kTwoTo24, 2 * kTwoTo24 - 1},
+                      LargeCase{"TwoTo53MinusOne", kTwoTo53 - 1, kTwoTo24, 75793},  // 6361 * 69431 * 20394401
+                      LargeCase{"PrimeBelowTwoTo53", kTwoTo53 - 111, kTwoTo24, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // divisorSumUpTo hands each number to a kernel that is exact for it, right
@@ -159,17 +159,16 @@ TEST_P(KernelBoundaries, SameAsTheRemainderLoop) {
   EXPECT_EQ(numeric::divisorSumUpTo(test.n, test.limit), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, KernelBoundaries,
-    ::testing::Values(DispatchCase{"Lanes16LastBeyondN", 65535, 1000000},
-                      DispatchCase{"FirstAboveLanes16BeyondN", 65536, 1000000},
-                      DispatchCase{"FirstAboveLanes16LimitOne", 65536, 1},
-                      DispatchCase{"FirstAboveLanes16LimitZero", 65536, 0},
-                      DispatchCase{"FloatLastLimitOne", kTwoTo24, 1},
-                      DispatchCase{"FirstAboveFloatBeyondN", kTwoTo24 + 1, 2 * kTwoTo24},
-                      DispatchCase{"DoubleLast", kTwoTo53, 100000},
-                      DispatchCase{"FirstAboveDouble", kTwoTo53 + 2, 100000},
-                      DispatchCase{"FirstAboveDoubleLimitZero", kTwoTo53 + 2, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ranges, KernelBoundaries,
+                         ::testing::Values(DispatchCase{"Lanes16LastBeyondN", 65535, 1000000},
+                                           DispatchCase{"FirstAboveLanes16BeyondN", 65536, 1000000},
+                                           DispatchCase{"FirstAboveLanes16LimitOne", 65536, 1},
+                                           DispatchCase{"FirstAboveLanes16LimitZero", 65536, 0},
+                                           DispatchCase{"FloatLastLimitOne", kTwoTo24, 1},
+                                           DispatchCase{"FirstAboveFloatBeyondN", kTwoTo24 + 1, 2 * kTwoTo24},
+                                           DispatchCase{"DoubleLast", kTwoTo53, 100000},
+                                           DispatchCase{"FirstAboveDouble", kTwoTo53 + 2, 100000},
+                                           DispatchCase{"FirstAboveDoubleLimitZero", kTwoTo53 + 2, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

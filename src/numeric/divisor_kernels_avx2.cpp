@@ -52,7 +52,7 @@ inline std::uint32_t lowBits(std::uint32_t bits) {
 
 constexpr std::uint32_t kLanes16 = 16;
 // Room past the last divisor for the last partial round to read.
-constexpr std::size_t kLanes16TableSize = (std::size_t{1} << 16) + 4 * kLanes16;
+constexpr std::size_t kLanes16TableSize = (std::size_t{1} << 16) + std::size_t{4} * kLanes16;
 
 struct Lanes16Tables {
   std::array<std::uint16_t, kLanes16TableSize> inverse{};          // w of the odd part o

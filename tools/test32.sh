@@ -24,8 +24,9 @@ cmake -S "$root" -B "$build/numeric" -DCMAKE_BUILD_TYPE=Debug -DENABLE_SANITIZER
   -DBUILD_VIEW=OFF -DBUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build/numeric" -j4
 
-# Make sure the tests really are 32-bit code before trusting what they say.
-file -L "$build/numeric/tests/numeric_tests" | grep -q "ELF 32-bit" || {
+# Make sure the tests really are 32-bit code before trusting what they say:
+# the fifth byte of an ELF header is 1 for a 32-bit program.
+[ "$(od -An -tx1 -j4 -N1 "$build/numeric/tests/numeric_tests" | tr -d ' ')" = 01 ] || {
   echo "numeric_tests is not a 32-bit program" >&2
   exit 1
 }

@@ -14,6 +14,7 @@
 #include "ui/qt/fonts.h"
 #include "ui/qt/picture_frame.h"
 #include "ui/qt/surface_view.h"
+#include "ui/qt/text_box_wrap.h"
 
 namespace ui::qt {
 namespace {
@@ -112,15 +113,14 @@ QWidget* WindowView::makeControl(ui::Control& control) {
     case ui::Kind::TextBox: {
       if (spec.multiLine) {
         auto* box = new QPlainTextEdit(this);
-        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        wrapLikeTextBox(*box);
         box->setVerticalScrollBarPolicy(spec.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setTabChangesFocus(true);
-        box->setPlainText(toQString(control.text()));
+        setWrappedText(*box, toQString(control.text()));
         setColours(box, spec, QPalette::Base, QPalette::Text);
         connect(box, &QPlainTextEdit::textChanged, this, [this, box, &control] {
-          if (!updating_) control.typedText(box->toPlainText().toStdString());
+          if (!updating_) control.typedText(textBoxText(*box).toStdString());
         });
         return box;
       }
@@ -192,7 +192,7 @@ void WindowView::textChanged(const ui::Control& control) {
   const QString text = toQString(control.text());
   updating_ = true;
   if (auto* box = qobject_cast<QPlainTextEdit*>(target)) {
-    box->setPlainText(text);
+    setWrappedText(*box, text);
   } else if (auto* line = qobject_cast<QLineEdit*>(target)) {
     line->setText(text);
   } else if (auto* label = qobject_cast<QLabel*>(target)) {

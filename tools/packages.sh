@@ -15,4 +15,4 @@ install_missing_packages() {
 }
 
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation fonts-dejavu-core)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-tidy)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-tidy clang libclang-rt-14-dev g++-multilib)

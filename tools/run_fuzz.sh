@@ -14,7 +14,7 @@ build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 seeds=$root/tests/fuzz/corpus/number_from_text
 
 cmake -S "$root/tests/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" -j4
+cmake --build "$build" -j"$(nproc)"
 
 # New inputs go to a working corpus in the build folder; the seeds in the
 # repository are only read.

@@ -17,4 +17,9 @@ run-clang-tidy -p build-test -quiet -j"$jobs" "^$(pwd)/src/" >build-test/clang-t
   { grep -E 'warning:|error:' build-test/clang-tidy.log; echo "clang-tidy found problems" >&2; exit 1; }
 echo "clang-tidy: no warnings"
 
+# Reading numbers from text: fuzzed against a reference for a minute, and the
+# numeric library built and tested as 32-bit code.
+bash tools/run_fuzz.sh 60
+bash tools/test32.sh
+
 ctest --test-dir build-test --output-on-failure -j"$jobs"

@@ -1,12 +1,19 @@
 #include "ui/qt/surface_view.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QString>
+#include <algorithm>
 
 namespace ui::qt {
 namespace {
 
+// Reading the clock costs more than a draw: while something waits to be
+// shown it is read once in so many draws, far less than a frame apart.
+constexpr int kDrawsPerClockRead = 256;
+// About as often as a screen can show.
 constexpr qint64 kFrameMilliseconds = 16;
 
 }  // namespace
@@ -15,58 +22,64 @@ SurfaceView::SurfaceView(ui::Surface& surface, QWidget* parent) : QWidget(parent
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
+  measureLines();
   surface_->addObserver(this);
   sinceRepaint_.start();
 }
 
 SurfaceView::~SurfaceView() { surface_->removeObserver(this); }
 
-std::int64_t SurfaceView::visibleLines() const {
-  const int lineHeight = std::max(1, QFontMetrics(font()).lineSpacing());
-  return height() / lineHeight + 1;
+void SurfaceView::measureLines() {
+  lineSpacing_ = std::max(1, QFontMetrics(font()).lineSpacing());
+  fitting_ = (height() + lineSpacing_ - 1) / lineSpacing_;
+  lines_.resize(static_cast<std::size_t>(fitting_));
+  kept_ = std::min(kept_, fitting_);
 }
 
-void SurfaceView::surfaceCleared() {
-  if (!lines_.empty()) {
-    lines_.clear();
-    markDirty();
-  }
-  repaintSoon();
+void SurfaceView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  measureLines();
 }
 
-void SurfaceView::numberDrawn(std::int64_t value, std::int64_t line) {
-  if (line == static_cast<std::int64_t>(lines_.size()) && line < visibleLines()) {
-    lines_.push_back(value);
-    markDirty();
-  }
-  repaintSoon();
+void SurfaceView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) measureLines();
 }
 
-void SurfaceView::markDirty() {
-  // The event loop paints what a handler leaves once it returns.
-  if (!dirty_) update();
+void SurfaceView::firstChange() {
   dirty_ = true;
+  update();  // the event loop paints what a handler leaves once it returns
 }
 
-void SurfaceView::repaintSoon() {
-  if (!dirty_ || sinceRepaint_.elapsed() < kFrameMilliseconds) return;
-  dirty_ = false;
-  repaint();
-  if (repaintHook_) repaintHook_();
+void SurfaceView::repaintIfDue() {
+  drawsUntilClockRead_ = kDrawsPerClockRead;
+  if (sinceRepaint_.elapsed() < kFrameMilliseconds) return;
+  // Only the column of numbers, as it was and as it is, needs painting.
+  repaint(painted_.united(linesExtent()));
   sinceRepaint_.restart();
+  if (repaintHook_) repaintHook_();
 }
 
-void SurfaceView::paintEvent(QPaintEvent* /*event*/) {
+QRect SurfaceView::linesExtent() const {
+  if (kept_ == 0) return {};
+  const QFontMetrics metrics(font());
+  int width = 0;
+  for (const std::int64_t value : lines()) width = std::max(width, metrics.horizontalAdvance(QString::number(value)));
+  return {0, 0, width + metrics.maxWidth(), static_cast<int>(kept_) * lineSpacing_};
+}
+
+void SurfaceView::paintEvent(QPaintEvent* event) {
   dirty_ = false;
-  if (lines_.empty()) return;
+  // What lies outside a partial paint still shows the numbers drawn before.
+  painted_ = event->rect().contains(painted_) ? linesExtent() : painted_.united(linesExtent());
+  if (kept_ == 0) return;
   QPainter painter(this);
-  painter.setFont(font());
   painter.setPen(palette().color(QPalette::WindowText));
   const QFontMetrics metrics(font());
   int baseline = metrics.ascent();
-  for (const std::int64_t value : lines_) {
+  for (const std::int64_t value : lines()) {
     painter.drawText(0, baseline, QString::number(value));
-    baseline += metrics.lineSpacing();
+    baseline += lineSpacing_;
   }
 }
 

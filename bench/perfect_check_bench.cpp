@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/application.h"
 #include "app/window_names.h"
@@ -81,32 +83,39 @@ void CheckOnQtSurface(benchmark::State& state) { runChecks(state, Drawing::QtSur
 void CheckWithIgnoringObserver(benchmark::State& state) { runChecks(state, Drawing::IgnoringObserver); }
 void CheckOnSurfaceThatKeepsNothing(benchmark::State& state) { runChecks(state, Drawing::Headless); }
 
-BENCHMARK(CheckOnQtSurface)->Unit(benchmark::kMillisecond);
-BENCHMARK(CheckWithIgnoringObserver)->Unit(benchmark::kMillisecond);
-BENCHMARK(CheckOnSurfaceThatKeepsNothing)->Unit(benchmark::kMillisecond);
+double fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
-// The console report, then the Qt surface's time over the others'.
+BENCHMARK(CheckOnQtSurface)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(CheckWithIgnoringObserver)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(CheckOnSurfaceThatKeepsNothing)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+
+// The console report, then the Qt surface's time over the others', each the
+// fastest of its repetitions: on a busy machine the fastest is the steadiest.
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Aggregate || run.aggregate_name == "median") {
-        best_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      // One run without repetitions, else the fastest of them.
+      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      const bool fastestOfMany = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
+      if ((single || fastestOfMany) && !run.error_occurred) {
+        fastest_[run.run_name.function_name] = run.GetAdjustedRealTime();
       }
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const auto qt = best_.find("CheckOnQtSurface");
-    if (qt == best_.end()) return;
-    for (const auto& [name, time] : best_) {
-      if (name != qt->first && time > 0) std::printf("CheckOnQtSurface / %s: %.2f\n", name.c_str(), qt->second / time);
+    const auto qt = fastest_.find("CheckOnQtSurface");
+    if (qt == fastest_.end()) return;
+    for (const auto& [name, time] : fastest_) {
+      if (name == qt->first || time <= 0) continue;
+      std::printf("fastest CheckOnQtSurface / fastest %s: %.2f\n", name.c_str(), qt->second / time);
     }
   }
 
  private:
-  std::map<std::string, double> best_;
+  std::map<std::string, double> fastest_;
 };
 
 }  // namespace

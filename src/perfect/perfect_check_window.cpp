@@ -1,23 +1,14 @@
 #include "perfect/perfect_check_window.h"
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 
 #include "app/navigation.h"
 #include "numeric/number_text.h"
+#include "numeric/typed_divisor_sum.h"
 #include "numeric/whole.h"
 
 namespace perfect {
-namespace {
-
-// Whether the typed number, not rounded, equals the whole sum exactly.
-bool equalsSum(double typed, std::int64_t sum) {
-  if (!numeric::isCountable(typed) || std::trunc(typed) != typed) return false;
-  return static_cast<std::int64_t>(typed) == sum;
-}
-
-}  // namespace
 
 PerfectCheckWindow::PerfectCheckWindow(ui::Services& services) : ui::Window(layout(), services) {
   onClick("Commandp", [this] { check(); });
@@ -31,11 +22,12 @@ void PerfectCheckWindow::check() {
   const double n = numeric::numberFromText(control("Text1").text());
   // Beyond 2^53 the whole numbers no longer count exactly, and an infinity
   // has no whole value at all: such a number changes nothing.
-  if (!std::isfinite(n) || n > static_cast<double>(numeric::kExactWholeLimit)) return;
+  if (!numeric::isSummable(n)) return;
 
   const double bound = n / 2;
   std::int64_t sum = 0;
   if (bound >= 1) {
+    // Each step draws its sum, so the divisors are tried here one at a time.
     // n is at least 2 here and at most 2^53, so it has an exact whole value,
     // every i up to the bound is exact as a double, and the sum stays far
     // below the 64-bit limit.
@@ -47,7 +39,7 @@ void PerfectCheckWindow::check() {
     }
   }
 
-  if (equalsSum(n, sum)) {
+  if (numeric::equalsWhole(n, sum)) {  // n as typed, not rounded
     control("Image1").setVisible(true);
   } else {
     control("Image2").setVisible(true);

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QString>
 #include <algorithm>
 
@@ -33,6 +34,7 @@ void SurfaceView::measureLines() {
   lineSpacing_ = std::max(1, QFontMetrics(font()).lineSpacing());
   fitting_ = (height() + lineSpacing_ - 1) / lineSpacing_;
   lines_.resize(static_cast<std::size_t>(fitting_));
+  shown_.resize(static_cast<std::size_t>(fitting_));
   kept_ = std::min(kept_, fitting_);
 }
 
@@ -54,29 +56,54 @@ void SurfaceView::firstChange() {
 void SurfaceView::repaintIfDue() {
   drawsUntilClockRead_ = kDrawsPerClockRead;
   if (sinceRepaint_.elapsed() < kFrameMilliseconds) return;
-  // Only the column of numbers, as it was and as it is, needs painting.
-  repaint(painted_.united(linesExtent()));
+  // Often the screen already shows every line as it is, as when each step
+  // draws a multiple of 30 and clears it again: then nothing is painted.
+  bool changed = false;
+  for (std::int64_t line = 0; line < fitting_ && !changed; ++line) {
+    changed = current(line) != shown_[static_cast<std::size_t>(line)];
+  }
+  if (!changed) {
+    dirty_ = false;
+    return;
+  }
+  repaint();
   sinceRepaint_.restart();
   if (repaintHook_) repaintHook_();
 }
 
-QRect SurfaceView::linesExtent() const {
-  if (kept_ == 0) return {};
+std::optional<std::int64_t> SurfaceView::current(std::int64_t line) const {
+  if (line >= kept_) return std::nullopt;
+  return lines_[static_cast<std::size_t>(line)];
+}
+
+QRect SurfaceView::lineRect(std::int64_t line) const {
+  // Wide enough for the number drawn there and for the one on the screen.
   const QFontMetrics metrics(font());
   int width = 0;
-  for (const std::int64_t value : lines()) width = std::max(width, metrics.horizontalAdvance(QString::number(value)));
-  return {0, 0, width + metrics.maxWidth(), static_cast<int>(kept_) * lineSpacing_};
+  for (const std::optional<std::int64_t> value : {current(line), shown_[static_cast<std::size_t>(line)]}) {
+    if (value) width = std::max(width, metrics.horizontalAdvance(QString::number(*value)));
+  }
+  return {0, static_cast<int>(line) * lineSpacing_, width + metrics.maxWidth(), lineSpacing_};
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
+  // A line is on the screen as it is now once the paint covers all of it.
   dirty_ = false;
-  // What lies outside a partial paint still shows the numbers drawn before.
-  painted_ = event->rect().contains(painted_) ? linesExtent() : painted_.united(linesExtent());
+  for (std::int64_t line = 0; line < fitting_; ++line) {
+    auto& shown = shown_[static_cast<std::size_t>(line)];
+    if (shown == current(line)) continue;
+    const QRect rect = lineRect(line) & this->rect();  // the last line may be cut off at the bottom
+    if ((event->region() & rect) == QRegion(rect)) {
+      shown = current(line);
+    } else {
+      dirty_ = true;
+      update(rect);  // painted by the next paint, whatever asked for this one
+    }
+  }
   if (kept_ == 0) return;
   QPainter painter(this);
   painter.setPen(palette().color(QPalette::WindowText));
-  const QFontMetrics metrics(font());
-  int baseline = metrics.ascent();
+  int baseline = QFontMetrics(font()).ascent();
   for (const std::int64_t value : lines()) {
     painter.drawText(0, baseline, QString::number(value));
     baseline += lineSpacing_;

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,8 +15,9 @@ namespace ui::qt {
 
 // Shows a window's drawing surface over its controls, in the window's font
 // and text colour; it takes no clicks. It keeps only the numbers on the lines
-// that fit the window, and while a handler runs it repaints what changed no
-// more often than a screen can show, so a draw costs bookkeeping only.
+// that fit the window, and while a handler runs it repaints, when the screen
+// is behind, no more often than a screen can show: a draw costs bookkeeping
+// only.
 class SurfaceView final : public QWidget, public ui::SurfaceObserver {
  public:
   SurfaceView(ui::Surface& surface, QWidget* parent);
@@ -57,17 +59,18 @@ class SurfaceView final : public QWidget, public ui::SurfaceObserver {
   void measureLines();
   void firstChange();
   void repaintIfDue();
-  [[nodiscard]] QRect linesExtent() const;
+  [[nodiscard]] std::optional<std::int64_t> current(std::int64_t line) const;
+  [[nodiscard]] QRect lineRect(std::int64_t line) const;
 
   ui::Surface* surface_;
   std::vector<std::int64_t> lines_;  // one slot per line that fits
   std::int64_t fitting_ = 0;         // lines_.size()
   std::int64_t kept_ = 0;            // how many slots hold a drawn number
   int lineSpacing_ = 1;
-  QRect painted_;  // where the numbers now on the screen stand
+  std::vector<std::optional<std::int64_t>> shown_;  // what each line shows on the screen
   QElapsedTimer sinceRepaint_;
   int drawsUntilClockRead_ = 1;
-  bool dirty_ = false;  // changed since last painted
+  bool dirty_ = false;  // changed since the screen was last brought up to date
   std::function<void()> repaintHook_;
 };
 

@@ -1,30 +1,75 @@
 #include "perfect/perfect_check_window.h"
 
-#include <array>
+#include <cstdint>
+#include <optional>
 
-#include "app/calculator_look.h"
 #include "app/navigation.h"
-#include "app/window_names.h"
+#include "numeric/number_text.h"
+#include "numeric/typed_divisor_sum.h"
+#include "numeric/whole.h"
 
 namespace perfect {
-namespace {
-
-constexpr std::array kControls{
-    app::look::fullWidthReturn("Command1", 5),
-};
-
-constexpr ui::WindowSpec kLayout{
-    .className = app::kPerfectCheck,
-    .caption = "Проверка чисел на совершенность",
-    .controls = kControls,
-};
-
-}  // namespace
-
-const ui::WindowSpec& PerfectCheckWindow::layout() { return kLayout; }
 
 PerfectCheckWindow::PerfectCheckWindow(ui::Services& services) : ui::Window(layout(), services) {
-  onClick("Command1", [this] { app::returnToMenu(this->services().windows); });
+  onClick("Commandp", [this] { check(); });
+  onClick("Command2", [this] { reset(); });
+  onClick("Command3", [this] { narrowReturn(); });
+  onClick("Command1", [this] { fullWidthReturn(); });
+}
+
+void PerfectCheckWindow::check() {
+  if (control("Text1").text().empty()) return;
+  const double n = numeric::numberFromText(control("Text1").text());
+  // Beyond 2^53 the whole numbers no longer count exactly, and an infinity
+  // has no whole value at all: such a number changes nothing.
+  if (!numeric::isSummable(n)) return;
+
+  const double bound = n / 2;
+  std::int64_t sum = 0;
+  if (bound >= 1) {
+    // Each step draws its sum, so the divisors are tried here one at a time.
+    // n is at least 2 here and at most 2^53, so it has an exact whole value,
+    // every i up to the bound is exact as a double, and the sum stays far
+    // below the 64-bit limit.
+    const std::int64_t whole = numeric::toExactWholeHalfEven(n).value_or(0);
+    for (std::int64_t i = 1; static_cast<double>(i) <= bound; ++i) {
+      if (whole % i == 0) sum += i;
+      surface().drawNumber(sum);
+      if (sum % 30 == 0) surface().clear();
+    }
+  }
+
+  if (numeric::equalsWhole(n, sum)) {  // n as typed, not rounded
+    control("Image1").setVisible(true);
+  } else {
+    control("Image2").setVisible(true);
+  }
+  surface().clear();
+  control("Command1").setVisible(false);
+  control("Command2").setVisible(true);
+  control("Command3").setVisible(true);
+}
+
+void PerfectCheckWindow::reset() { backToOpening(); }
+
+void PerfectCheckWindow::narrowReturn() {
+  backToOpening();
+  app::returnToMenu(services().windows);
+}
+
+void PerfectCheckWindow::fullWidthReturn() { app::returnToMenu(services().windows); }
+
+void PerfectCheckWindow::backToOpening() {
+  control("Command2").setVisible(false);
+  control("Command1").setVisible(true);
+  control("Command3").setVisible(false);
+  surface().clear();
+  control("Text1").setText("");
+  control("Image1").setVisible(false);
+  control("Image2").setVisible(false);
+  // The clicked button is gone: the next number goes into the input box,
+  // also when the window is shown again after the narrow return.
+  focus("Text1");
 }
 
 }  // namespace perfect

@@ -4,11 +4,22 @@
 
 namespace perfect {
 
+// The perfect-number check: tries every i from 1 to half the typed number,
+// drawing the running divisor sum at every step, and ends with the tick or
+// the cross.
 class PerfectCheckWindow final : public ui::Window {
  public:
   explicit PerfectCheckWindow(ui::Services& services);
 
   static const ui::WindowSpec& layout();
+
+ private:
+  void check();
+  void reset();
+  void narrowReturn();
+  void fullWidthReturn();
+  // The steps that the reset and the narrow return share.
+  void backToOpening();
 };
 
 }  // namespace perfect

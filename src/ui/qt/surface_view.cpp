@@ -1,12 +1,20 @@
 #include "ui/qt/surface_view.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QString>
+#include <algorithm>
 
 namespace ui::qt {
 namespace {
 
+// Reading the clock costs more than a draw: while something waits to be
+// shown it is read once in so many draws, far less than a frame apart.
+constexpr int kDrawsPerClockRead = 256;
+// About as often as a screen can show.
 constexpr qint64 kFrameMilliseconds = 16;
 
 }  // namespace
@@ -15,58 +23,90 @@ SurfaceView::SurfaceView(ui::Surface& surface, QWidget* parent) : QWidget(parent
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
   setFocusPolicy(Qt::NoFocus);
+  measureLines();
   surface_->addObserver(this);
   sinceRepaint_.start();
 }
 
 SurfaceView::~SurfaceView() { surface_->removeObserver(this); }
 
-std::int64_t SurfaceView::visibleLines() const {
-  const int lineHeight = std::max(1, QFontMetrics(font()).lineSpacing());
-  return height() / lineHeight + 1;
+void SurfaceView::measureLines() {
+  lineSpacing_ = std::max(1, QFontMetrics(font()).lineSpacing());
+  fitting_ = (height() + lineSpacing_ - 1) / lineSpacing_;
+  lines_.resize(static_cast<std::size_t>(fitting_));
+  shown_.resize(static_cast<std::size_t>(fitting_));
+  kept_ = std::min(kept_, fitting_);
 }
 
-void SurfaceView::surfaceCleared() {
-  if (!lines_.empty()) {
-    lines_.clear();
-    markDirty();
-  }
-  repaintSoon();
+void SurfaceView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  measureLines();
 }
 
-void SurfaceView::numberDrawn(std::int64_t value, std::int64_t line) {
-  if (line == static_cast<std::int64_t>(lines_.size()) && line < visibleLines()) {
-    lines_.push_back(value);
-    markDirty();
-  }
-  repaintSoon();
+void SurfaceView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) measureLines();
 }
 
-void SurfaceView::markDirty() {
-  // The event loop paints what a handler leaves once it returns.
-  if (!dirty_) update();
+void SurfaceView::firstChange() {
   dirty_ = true;
+  update();  // the event loop paints what a handler leaves once it returns
 }
 
-void SurfaceView::repaintSoon() {
-  if (!dirty_ || sinceRepaint_.elapsed() < kFrameMilliseconds) return;
-  dirty_ = false;
+void SurfaceView::repaintIfDue() {
+  drawsUntilClockRead_ = kDrawsPerClockRead;
+  if (sinceRepaint_.elapsed() < kFrameMilliseconds) return;
+  // Often the screen already shows every line as it is, as when each step
+  // draws a multiple of 30 and clears it again: then nothing is painted.
+  bool changed = false;
+  for (std::int64_t line = 0; line < fitting_ && !changed; ++line) {
+    changed = current(line) != shown_[static_cast<std::size_t>(line)];
+  }
+  if (!changed) {
+    dirty_ = false;
+    return;
+  }
   repaint();
-  if (repaintHook_) repaintHook_();
   sinceRepaint_.restart();
+  if (repaintHook_) repaintHook_();
 }
 
-void SurfaceView::paintEvent(QPaintEvent* /*event*/) {
-  dirty_ = false;
-  if (lines_.empty()) return;
-  QPainter painter(this);
-  painter.setFont(font());
-  painter.setPen(palette().color(QPalette::WindowText));
+std::optional<std::int64_t> SurfaceView::current(std::int64_t line) const {
+  if (line >= kept_) return std::nullopt;
+  return lines_[static_cast<std::size_t>(line)];
+}
+
+QRect SurfaceView::lineRect(std::int64_t line) const {
+  // Wide enough for the number drawn there and for the one on the screen.
   const QFontMetrics metrics(font());
-  int baseline = metrics.ascent();
-  for (const std::int64_t value : lines_) {
+  int width = 0;
+  for (const std::optional<std::int64_t> value : {current(line), shown_[static_cast<std::size_t>(line)]}) {
+    if (value) width = std::max(width, metrics.horizontalAdvance(QString::number(*value)));
+  }
+  return {0, static_cast<int>(line) * lineSpacing_, width + metrics.maxWidth(), lineSpacing_};
+}
+
+void SurfaceView::paintEvent(QPaintEvent* event) {
+  // A line is on the screen as it is now once the paint covers all of it.
+  dirty_ = false;
+  for (std::int64_t line = 0; line < fitting_; ++line) {
+    auto& shown = shown_[static_cast<std::size_t>(line)];
+    if (shown == current(line)) continue;
+    const QRect rect = lineRect(line) & this->rect();  // the last line may be cut off at the bottom
+    if ((event->region() & rect) == QRegion(rect)) {
+      shown = current(line);
+    } else {
+      dirty_ = true;
+      update(rect);  // painted by the next paint, whatever asked for this one
+    }
+  }
+  if (kept_ == 0) return;
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  int baseline = QFontMetrics(font()).ascent();
+  for (const std::int64_t value : lines()) {
     painter.drawText(0, baseline, QString::number(value));
-    baseline += metrics.lineSpacing();
+    baseline += lineSpacing_;
   }
 }
 

@@ -19,6 +19,7 @@
 
 #include "app/application.h"
 #include "app/window_names.h"
+#include "peak_memory.h"
 #include "ui/platform.h"
 #include "ui/qt/run.h"
 #include "ui/qt/view_manager.h"
@@ -69,6 +70,7 @@ class CheckProgram {
 };
 
 void runChecks(benchmark::State& state, Drawing drawing) {
+  const PeakMemory memory;
   CheckProgram check(drawing);
   for (auto _ : state) {
     if (!check.window().click("Commandp")) state.SkipWithError("the check did not run");
@@ -77,6 +79,7 @@ void runChecks(benchmark::State& state, Drawing drawing) {
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * kSteps);
+  memory.report(state);
 }
 
 void CheckOnQtSurface(benchmark::State& state) { runChecks(state, Drawing::QtSurface); }

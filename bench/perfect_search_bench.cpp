@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "numeric/perfect_search.h"
+#include "peak_memory.h"
 
 namespace {
 
@@ -18,12 +19,14 @@ void countTests(benchmark::State& state) {
 }
 
 void perfectSearch(benchmark::State& state) {
+  const PeakMemory memory;
   const auto bound = static_cast<double>(state.range(0));
   for (auto _ : state) {
     auto found = numeric::perfectNumbersUpTo(bound);
     benchmark::DoNotOptimize(found);
   }
   countTests(state);
+  memory.report(state);
 }
 
 // The plain loop written out: k % i on 32-bit integers, no shortcut.
@@ -45,7 +48,7 @@ void naiveReference(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(perfectSearch)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(perfectSearch)->Arg(1000)->Arg(10000)->Arg(20000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(naiveReference)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,6 +1,8 @@
 #include "ui/qt/message_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 namespace ui::qt {
@@ -10,6 +12,8 @@ void QtMessageBox::show(std::string_view text) {
                   QString::fromUtf8(kApplicationTitle.data(), static_cast<qsizetype>(kApplicationTitle.size())),
                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok,
                   QApplication::activeWindow());
+  // A plain OK, without the icon that some styles put on dialog buttons.
+  if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setIcon(QIcon());
   box.exec();
 }
 

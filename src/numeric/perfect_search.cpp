@@ -8,7 +8,8 @@
 namespace numeric {
 
 std::optional<std::vector<std::int64_t>> perfectNumbersUpTo(double bound) {
-  if (!std::isfinite(bound) || bound > static_cast<double>(kExactWholeLimit)) return std::nullopt;
+  // Minus infinity is a bound below 1 like any other negative number.
+  if (std::isnan(bound) || bound > static_cast<double>(kExactWholeLimit)) return std::nullopt;
   std::vector<std::int64_t> found;
   if (bound < 1.0) return found;
   // k <= bound for a whole k is k <= floor(bound), exact below 2^53.

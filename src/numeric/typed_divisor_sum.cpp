@@ -8,7 +8,8 @@
 namespace numeric {
 
 bool isSummable(double typed) {
-  return std::isfinite(typed) && typed <= static_cast<double>(kExactWholeLimit);
+  // Minus infinity is a negative number like any other: its sum is 0.
+  return !std::isnan(typed) && typed <= static_cast<double>(kExactWholeLimit);
 }
 
 std::optional<std::int64_t> typedProperDivisorSum(double typed) {

@@ -6,8 +6,8 @@
 namespace numeric {
 
 // Whether the divisor sum of a typed number can be found exactly: the number
-// is finite and at most 2^53, where every whole double is exact. Negative
-// numbers of any size qualify, since their sum is 0.
+// is at most 2^53, where every whole double is exact. Negative numbers of any
+// size qualify, minus infinity too, since their sum is 0.
 bool isSummable(double typed);
 
 // The proper-divisor sum of a number as typed (it may be fractional), as the

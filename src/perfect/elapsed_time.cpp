@@ -33,7 +33,15 @@ std::int64_t elapsedSeconds(std::string_view startTime, std::string_view endTime
   // Whole days: the count that brings the clock's figure nearest to the
   // steady span, which may differ from it by a second of truncation.
   const std::int64_t days = floorDivide(steadySpan - seconds + kSecondsPerDay / 2, kSecondsPerDay);
-  return days > 0 ? seconds + days * kSecondsPerDay : seconds;
+  if (days > 0) seconds += days * kSecondsPerDay;
+  // A clock set forward or back during the run (a change to or from summer
+  // time, say) makes the times of day disagree with the steady clock by more
+  // than its truncation: then the steady clock tells how long the run took.
+  constexpr std::int64_t kTruncation = 2;
+  if (steadySpan > 0 && (seconds - steadySpan > kTruncation || steadySpan - seconds > kTruncation)) {
+    return steadySpan;
+  }
+  return seconds;
 }
 
 }  // namespace perfect

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"FirstAboveExactRange", "9007199254740994", "0", kOpeningLook},
                       PairCase{"SecondAboveExactRange", "9007199254740992", "1e16", kOpeningLook},
                       PairCase{"FirstBeyondDoubles", "1e999", "1", kOpeningLook},
-                      PairCase{"SecondNegativeBeyondDoubles", "0", "-1e999", kOpeningLook}),
+                      PairCase{"SecondNegativeBeyondDoubles", "0", "-1e999", kCrossLook}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Two checks without a reset: first the tick, then the cross.

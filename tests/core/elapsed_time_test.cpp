@@ -37,7 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ElapsedCase{"ExactlyADay", "12:00:00", "12:00:00", kDay - 1, kDay},
                       ElapsedCase{"ADayAndFifteenSeconds", "23:59:50", "00:00:05", kDay + 15, kDay + 15},
                       ElapsedCase{"ThreeDaysAndAnHour", "08:00:00", "09:00:00", 3 * kDay + 3601, 3 * kDay + 3600},
-                      ElapsedCase{"JustUnderADay", "12:00:01", "12:00:00", kDay - 1, kDay - 1}),
+                      ElapsedCase{"JustUnderADay", "12:00:01", "12:00:00", kDay - 1, kDay - 1},
+                      ElapsedCase{"ClockSetBackAnHour", "02:59:55", "02:00:05", 10, 10},
+                      ElapsedCase{"ClockSetForwardAnHour", "01:59:55", "03:00:05", 10, 10}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

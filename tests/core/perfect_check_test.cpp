@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Beyond 2^53 whole numbers do not count exactly: nothing changes.
         CheckCase{"AboveExactLimit", "9007199254740994", {}, kOpeningLook},
         CheckCase{"BeyondDoubleRange", "1e999", {}, kOpeningLook},
-        CheckCase{"BeyondDoubleRangeNegative", "-1e999", {}, kOpeningLook}),
+        CheckCase{"BeyondDoubleRangeNegative", "-1e999", kClear, kCrossLook}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PerfectCheckRuns, PicturesAccumulateUntilReset) {

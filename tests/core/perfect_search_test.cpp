@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundCase{"TenThousand", "10000", true, "  6  28  496  8128"},
                       BoundCase{"AboveExactCounting", "9007199254740994", false, ""},
                       BoundCase{"BeyondDoubleRange", "1e999", false, ""},
-                      BoundCase{"BeyondDoubleRangeNegative", "-1e999", false, ""}),
+                      BoundCase{"BeyondDoubleRangeNegative", "-1e999", true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PerfectSearch, TenThousandGivesExactlyEighteenCharacters) {

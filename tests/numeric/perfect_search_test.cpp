@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"Fractional", 8128.5, List{6, 28, 496, 8128}},
                       SearchCase{"JustAboveExactCounting", 9007199254740994.0, std::nullopt},
                       SearchCase{"Infinity", kInfinity, std::nullopt},
-                      SearchCase{"NegativeInfinity", -kInfinity, std::nullopt},
+                      SearchCase{"NegativeInfinity", -kInfinity, List{}},
                       SearchCase{"NotANumber", std::nan(""), std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedSumCase{"HugeNegative", -1e300, 0},
                       TypedSumCase{"AboveExactRange", 9007199254740994.0, std::nullopt},
                       TypedSumCase{"Infinity", kInfinity, std::nullopt},
-                      TypedSumCase{"NegativeInfinity", -kInfinity, std::nullopt},
+                      TypedSumCase{"NegativeInfinity", -kInfinity, 0},
                       TypedSumCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -11,7 +11,7 @@ class AmicableCheckWindow final : public ui::Window {
  public:
   explicit AmicableCheckWindow(ui::Services& services);
 
-  static const ui::WindowSpec& layout();
+  static const ui::WindowLayout& layout();
 
  private:
   void check();

@@ -8,7 +8,7 @@ namespace amicable {
 namespace {
 
 using ui::Align;
-using ui::ControlSpec;
+using ui::ControlLayout;
 using ui::Kind;
 namespace colours = ui::colours;
 namespace look = app::look;
@@ -18,27 +18,27 @@ constexpr std::string_view kReturnCaption = "Меню";
 
 // In tab order; the picture frame takes no place in it.
 constexpr std::array kControls{
-    ControlSpec{.name = "Label1", .kind = Kind::Label,
-                .caption = "Введите конечное значение интервала проверки и нажмите Пуск",
-                .place = {0, 0, 7935, 975}, .back = colours::kLightOrange, .font = look::kBold(18), .tabIndex = 0,
-                .align = Align::Centre},
+    ControlLayout{.name = "Label1", .kind = Kind::Label,
+                  .caption = "Введите конечное значение интервала проверки и нажмите Пуск",
+                  .place = {0, 0, 7935, 975}, .back = colours::kLightOrange, .font = look::kBold(18), .tabIndex = 0,
+                  .align = Align::Centre},
     look::inputBox("Text1", {120, 1200, 3495, 975}, 1),
     look::startButton("Command1", {3720, 1200, 2415, 975}, 2),
     look::fullWidthReturn("Command4", 3),
     // The results box names no font or text colour: it takes the window's.
-    ControlSpec{.name = "Text2", .kind = Kind::TextBox, .place = {6360, 1440, 1575, 5055},
-                .back = colours::kLightYellow, .visibleAtStart = false, .tabIndex = 4, .multiLine = true,
-                .verticalScrollBar = true},
+    ControlLayout{.name = "Text2", .kind = Kind::TextBox, .place = {6360, 1440, 1575, 5055},
+                  .back = colours::kLightYellow, .visibleAtStart = false, .tabIndex = 4, .multiLine = true,
+                  .verticalScrollBar = true},
     look::resetButton("Command2", 5, /*cancel=*/true),
     look::narrowReturn("Command3", 6, 2895, kReturnCaption),
-    ControlSpec{.name = "Label2", .kind = Kind::Label, .caption = "Результаты", .place = {6240, 1080, 1695, 375},
-                .back = colours::kLightOrange, .fore = colours::kBlue, .font = look::kBold(12),
-                .visibleAtStart = false, .tabIndex = 7, .align = Align::Centre},
-    ControlSpec{.name = "Image1", .kind = Kind::Picture, .place = {120, 2280, 5775, 4095},
-                .picture = ":/assets/pi_digits.png"},
+    ControlLayout{.name = "Label2", .kind = Kind::Label, .caption = "Результаты", .place = {6240, 1080, 1695, 375},
+                  .back = colours::kLightOrange, .fore = colours::kBlue, .font = look::kBold(12),
+                  .visibleAtStart = false, .tabIndex = 7, .align = Align::Centre},
+    ControlLayout{.name = "Image1", .kind = Kind::Picture, .place = {120, 2280, 5775, 4095},
+                  .picture = ":/assets/pi_digits.png"},
 };
 
-constexpr ui::WindowSpec kLayout{
+constexpr ui::WindowLayout kLayout{
     .className = app::kAmicableSearch,
     .caption = "Поиск дружественных чисел",
     .controls = kControls,
@@ -46,6 +46,6 @@ constexpr ui::WindowSpec kLayout{
 
 }  // namespace
 
-const ui::WindowSpec& AmicableSearchWindow::layout() { return kLayout; }
+const ui::WindowLayout& AmicableSearchWindow::layout() { return kLayout; }
 
 }  // namespace amicable

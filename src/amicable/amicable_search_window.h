@@ -10,7 +10,7 @@ class AmicableSearchWindow final : public ui::Window {
  public:
   explicit AmicableSearchWindow(ui::Services& services);
 
-  static const ui::WindowSpec& layout();
+  static const ui::WindowLayout& layout();
 
  private:
   void run();

@@ -9,7 +9,7 @@ class MenuWindow final : public ui::Window {
  public:
   explicit MenuWindow(ui::Services& services);
 
-  static const ui::WindowSpec& layout();
+  static const ui::WindowLayout& layout();
 
  private:
   void openEntry(std::string_view calculator);

@@ -7,26 +7,26 @@
 namespace perfect {
 namespace {
 
-using ui::ControlSpec;
+using ui::ControlLayout;
 using ui::Kind;
 namespace look = app::look;
 
 constexpr std::array kControls{
-    ControlSpec{.name = "Label1", .kind = Kind::Label, .caption = "Введите число в форму и нажмите ПУСК ",
-                .place = {0, 0, 7935, 615}, .back = ui::colours::kLightOrange, .font = look::kBold(18),
-                .tabIndex = 1},
+    ControlLayout{.name = "Label1", .kind = Kind::Label, .caption = "Введите число в форму и нажмите ПУСК ",
+                  .place = {0, 0, 7935, 615}, .back = ui::colours::kLightOrange, .font = look::kBold(18),
+                  .tabIndex = 1},
     look::inputBox("Text1", {360, 1560, 3495, 975}, 0),
     look::startButton("Commandp", {4080, 1560, 2775, 975}, 2),
-    ControlSpec{.name = "Image1", .kind = Kind::Picture, .place = {360, 3000, 3240, 2250}, .visibleAtStart = false,
-                .border = true, .picture = ":/assets/tick.png"},
-    ControlSpec{.name = "Image2", .kind = Kind::Picture, .place = {3960, 3000, 3360, 2235}, .visibleAtStart = false,
-                .border = true, .picture = ":/assets/cross.png"},
+    ControlLayout{.name = "Image1", .kind = Kind::Picture, .place = {360, 3000, 3240, 2250}, .visibleAtStart = false,
+                  .border = true, .picture = ":/assets/tick.png"},
+    ControlLayout{.name = "Image2", .kind = Kind::Picture, .place = {3960, 3000, 3360, 2235}, .visibleAtStart = false,
+                  .border = true, .picture = ":/assets/cross.png"},
     look::fullWidthReturn("Command1", 5),
     look::resetButton("Command2", 3),
     look::narrowReturn("Command3", 4),
 };
 
-constexpr ui::WindowSpec kLayout{
+constexpr ui::WindowLayout kLayout{
     .className = app::kPerfectCheck,
     .caption = "Проверка чисел на совершенность",
     .controls = kControls,
@@ -34,6 +34,6 @@ constexpr ui::WindowSpec kLayout{
 
 }  // namespace
 
-const ui::WindowSpec& PerfectCheckWindow::layout() { return kLayout; }
+const ui::WindowLayout& PerfectCheckWindow::layout() { return kLayout; }
 
 }  // namespace perfect

@@ -11,7 +11,7 @@ class PerfectCheckWindow final : public ui::Window {
  public:
   explicit PerfectCheckWindow(ui::Services& services);
 
-  static const ui::WindowSpec& layout();
+  static const ui::WindowLayout& layout();
 
  private:
   void check();

@@ -9,38 +9,38 @@ namespace {
 
 using app::look::kBold;
 using ui::Align;
-using ui::ControlSpec;
+using ui::ControlLayout;
 using ui::Kind;
 namespace colours = ui::colours;
 
 // Tab order: Text1, Text2, Command1, Command2, Label1, Label2, Command3,
 // Command4, time1, Label3; labels and the picture take no focus.
 constexpr std::array kControls{
-    ControlSpec{.name = "Label1", .kind = Kind::Label,
-                .caption = "Введите  конечное значение интервала проверки и нажмите ПУСК",
-                .place = {0, 0, 7935, 975}, .back = colours::kLightOrange, .fore = colours::kBlue,
-                .font = kBold(18), .tabIndex = 4, .align = Align::Centre},
+    ControlLayout{.name = "Label1", .kind = Kind::Label,
+                  .caption = "Введите  конечное значение интервала проверки и нажмите ПУСК",
+                  .place = {0, 0, 7935, 975}, .back = colours::kLightOrange, .fore = colours::kBlue,
+                  .font = kBold(18), .tabIndex = 4, .align = Align::Centre},
     app::look::inputBox("Text1", {240, 1200, 2775, 975}, 0, /*multiLine=*/true),
     app::look::startButton("Command1", {3120, 1200, 2775, 975}, 2),
-    ControlSpec{.name = "Label2", .kind = Kind::Label, .caption = "Результаты", .place = {6240, 1200, 1695, 375},
-                .back = colours::kLightOrange, .fore = colours::kBlue, .font = kBold(12), .visibleAtStart = false,
-                .tabIndex = 5, .align = Align::Centre},
-    ControlSpec{.name = "Text2", .kind = Kind::TextBox, .place = {6240, 1560, 1695, 3855},
-                .back = colours::kLightYellow, .fore = colours::kBlue, .font = kBold(12), .visibleAtStart = false,
-                .tabIndex = 1, .multiLine = true, .verticalScrollBar = true},
-    ControlSpec{.name = "Image2", .kind = Kind::Picture, .place = {240, 2280, 5550, 4320},
-                .picture = ":/assets/pi_digits.png"},
-    ControlSpec{.name = "Label3", .kind = Kind::Label, .caption = "Время выполнения вычислений",
-                .place = {6000, 5520, 1935, 495}, .back = colours::kLightOrange, .font = kBold(8.25),
-                .visibleAtStart = false, .tabIndex = 9, .align = Align::Centre},
-    ControlSpec{.name = "time1", .kind = Kind::TextBox, .place = {6240, 6000, 1455, 495}, .font = kBold(13.5),
-                .visibleAtStart = false, .tabIndex = 8, .align = Align::Centre},
+    ControlLayout{.name = "Label2", .kind = Kind::Label, .caption = "Результаты", .place = {6240, 1200, 1695, 375},
+                  .back = colours::kLightOrange, .fore = colours::kBlue, .font = kBold(12), .visibleAtStart = false,
+                  .tabIndex = 5, .align = Align::Centre},
+    ControlLayout{.name = "Text2", .kind = Kind::TextBox, .place = {6240, 1560, 1695, 3855},
+                  .back = colours::kLightYellow, .fore = colours::kBlue, .font = kBold(12), .visibleAtStart = false,
+                  .tabIndex = 1, .multiLine = true, .verticalScrollBar = true},
+    ControlLayout{.name = "Image2", .kind = Kind::Picture, .place = {240, 2280, 5550, 4320},
+                  .picture = ":/assets/pi_digits.png"},
+    ControlLayout{.name = "Label3", .kind = Kind::Label, .caption = "Время выполнения вычислений",
+                  .place = {6000, 5520, 1935, 495}, .back = colours::kLightOrange, .font = kBold(8.25),
+                  .visibleAtStart = false, .tabIndex = 9, .align = Align::Centre},
+    ControlLayout{.name = "time1", .kind = Kind::TextBox, .place = {6240, 6000, 1455, 495}, .font = kBold(13.5),
+                  .visibleAtStart = false, .tabIndex = 8, .align = Align::Centre},
     app::look::fullWidthReturn("Command4", 7),
     app::look::resetButton("Command2", 3),
     app::look::narrowReturn("Command3", 6),
 };
 
-constexpr ui::WindowSpec kLayout{
+constexpr ui::WindowLayout kLayout{
     .className = app::kPerfectSearch,
     .caption = "Нахождение совершенных чисел на заданном интервале",
     .controls = kControls,
@@ -48,6 +48,6 @@ constexpr ui::WindowSpec kLayout{
 
 }  // namespace
 
-const ui::WindowSpec& PerfectSearchWindow::layout() { return kLayout; }
+const ui::WindowLayout& PerfectSearchWindow::layout() { return kLayout; }
 
 }  // namespace perfect

@@ -13,7 +13,7 @@ class PerfectSearchWindow final : public ui::Window {
  public:
   explicit PerfectSearchWindow(ui::Services& services);
 
-  static const ui::WindowSpec& layout();
+  static const ui::WindowLayout& layout();
 
   // The times of day noted at the start and at the end of the last search.
   [[nodiscard]] const std::string& startTime() const { return startTime_; }

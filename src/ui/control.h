@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/window_spec.h"
+#include "ui/window_layout.h"
 
 namespace ui {
 
@@ -13,11 +13,11 @@ class Window;
 // visibility and its text (a text box's text, a label's or button's caption).
 class Control {
  public:
-  Control(const ControlSpec& spec, Window& owner);
+  Control(const ControlLayout& definition, Window& owner);
 
-  [[nodiscard]] const ControlSpec& spec() const { return *spec_; }
-  [[nodiscard]] std::string_view name() const { return spec_->name; }
-  [[nodiscard]] Kind kind() const { return spec_->kind; }
+  [[nodiscard]] const ControlLayout& definition() const { return *definition_; }
+  [[nodiscard]] std::string_view name() const { return definition_->name; }
+  [[nodiscard]] Kind kind() const { return definition_->kind; }
 
   [[nodiscard]] bool visible() const { return visible_; }
   void setVisible(bool visible);
@@ -32,7 +32,7 @@ class Control {
   void restoreCaption();
 
  private:
-  const ControlSpec* spec_;
+  const ControlLayout* definition_;
   Window* owner_;
   bool visible_;
   std::string text_;

@@ -6,9 +6,9 @@
 
 namespace ui {
 
-Window::Window(const WindowSpec& spec, Services& services) : spec_(&spec), services_(&services) {
-  controls_.reserve(spec.controls.size());
-  for (const ControlSpec& control : spec.controls) controls_.emplace_back(control, *this);
+Window::Window(const WindowLayout& definition, Services& services) : definition_(&definition), services_(&services) {
+  controls_.reserve(definition.controls.size());
+  for (const ControlLayout& control : definition.controls) controls_.emplace_back(control, *this);
 }
 
 Control& Window::control(std::string_view name) {
@@ -50,7 +50,7 @@ bool Window::click(std::string_view name) {
 
 bool Window::pressCancel() {
   for (const Control& control : controls_) {
-    if (control.spec().cancel && control.visible()) return click(control.name());
+    if (control.definition().cancel && control.visible()) return click(control.name());
   }
   return false;
 }

@@ -8,7 +8,7 @@
 
 #include "ui/control.h"
 #include "ui/surface.h"
-#include "ui/window_spec.h"
+#include "ui/window_layout.h"
 
 namespace ui {
 
@@ -40,13 +40,13 @@ class WindowObserver {
 // only; a view keeps itself in step through the observer.
 class Window {
  public:
-  Window(const WindowSpec& spec, Services& services);
+  Window(const WindowLayout& definition, Services& services);
   virtual ~Window() = default;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  [[nodiscard]] const WindowSpec& spec() const { return *spec_; }
-  [[nodiscard]] std::string_view className() const { return spec_->className; }
+  [[nodiscard]] const WindowLayout& definition() const { return *definition_; }
+  [[nodiscard]] std::string_view className() const { return definition_->className; }
 
   // The control of that name; the name must be in the window's table.
   [[nodiscard]] Control& control(std::string_view name);
@@ -80,7 +80,7 @@ class Window {
   [[nodiscard]] Services& services() { return *services_; }
 
  private:
-  const WindowSpec* spec_;
+  const WindowLayout* definition_;
   Services* services_;
   std::vector<Control> controls_;
   Surface surface_;

@@ -61,7 +61,9 @@ TEST_P(PastedMegabyte, ClickDoesWhatTheTextAsksAndKeepsIt) {
   } else {
     EXPECT_NE(visibleControls(window), before);
   }
-  if (GetParam().picture != nullptr) EXPECT_TRUE(window.control(GetParam().picture).visible());
+  if (GetParam().picture != nullptr) {
+    EXPECT_TRUE(window.control(GetParam().picture).visible());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

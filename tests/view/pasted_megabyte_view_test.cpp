@@ -31,7 +31,7 @@ std::string repeated(std::string_view piece, std::size_t count) {
 }
 
 // A multi-line box the way the calculators have them.
-constexpr ui::ControlSpec kControls[] = {
+constexpr ui::ControlLayout kControls[] = {
     {.name = "Text1",
      .kind = ui::Kind::TextBox,
      .place = {240, 240, 1695, 3855},
@@ -42,7 +42,7 @@ constexpr ui::ControlSpec kControls[] = {
      .multiLine = true,
      .verticalScrollBar = true},
 };
-constexpr ui::WindowSpec kWindow{.className = "Pasting", .caption = "Pasting", .controls = kControls};
+constexpr ui::WindowLayout kWindow{.className = "Pasting", .caption = "Pasting", .controls = kControls};
 
 // The program with a window of its own that holds one multi-line box.
 class PastingProgram : public ViewProgram {

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "ui/window_spec.h"
+#include "ui/window_layout.h"
 
 namespace ui::qt {
 

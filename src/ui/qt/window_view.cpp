@@ -31,11 +31,11 @@ bool isLightweight(ui::Kind kind) { return kind == ui::Kind::Label || kind == ui
 
 bool takesFocus(ui::Kind kind) { return kind == ui::Kind::Button || kind == ui::Kind::TextBox; }
 
-void setColours(QWidget* widget, const ui::ControlSpec& spec, QPalette::ColorRole backRole,
+void setColours(QWidget* widget, const ui::ControlLayout& definition, QPalette::ColorRole backRole,
                 QPalette::ColorRole textRole) {
   QPalette palette = widget->palette();
-  if (spec.back) palette.setColor(backRole, toQColor(*spec.back));
-  if (spec.fore) palette.setColor(textRole, toQColor(*spec.fore));
+  if (definition.back) palette.setColor(backRole, toQColor(*definition.back));
+  if (definition.fore) palette.setColor(textRole, toQColor(*definition.fore));
   widget->setPalette(palette);
 }
 
@@ -58,24 +58,24 @@ void WindowView::detach() {
 }
 
 void WindowView::build() {
-  const ui::WindowSpec& spec = window_->spec();
-  setObjectName(toQString(spec.className));
-  setWindowTitle(toQString(spec.caption));
+  const ui::WindowLayout& definition = window_->definition();
+  setObjectName(toQString(definition.className));
+  setWindowTitle(toQString(definition.caption));
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, toQColor(spec.back));
+  palette.setColor(QPalette::Window, toQColor(definition.back));
   setPalette(palette);
   setAutoFillBackground(true);
-  if (spec.font) setFont(toQFont(*spec.font));
-  resize(toPixels(spec.clientWidth), toPixels(spec.clientHeight));
+  if (definition.font) setFont(toQFont(*definition.font));
+  resize(toPixels(definition.clientWidth), toPixels(definition.clientHeight));
 
   for (const bool lightweight : {true, false}) {
     for (ui::Control& control : window_->controls()) {
       if (isLightweight(control.kind()) != lightweight) continue;
       QWidget* widget = makeControl(control);
-      const ui::Place& place = control.spec().place;
+      const ui::Place& place = control.definition().place;
       widget->setObjectName(toQString(control.name()));
       widget->setGeometry(toPixels(place.left), toPixels(place.top), toPixels(place.width), toPixels(place.height));
-      if (control.spec().font) widget->setFont(toQFont(*control.spec().font));
+      if (control.definition().font) widget->setFont(toQFont(*control.definition().font));
       widget->setVisible(control.visible());
       widgets_.emplace(std::string(control.name()), widget);
     }
@@ -87,7 +87,7 @@ void WindowView::build() {
   surface_->raise();
 
   const bool hasCancel = std::any_of(window_->controls().begin(), window_->controls().end(),
-                                     [](const ui::Control& control) { return control.spec().cancel; });
+                                     [](const ui::Control& control) { return control.definition().cancel; });
   if (hasCancel) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
@@ -97,28 +97,28 @@ void WindowView::build() {
 }
 
 QWidget* WindowView::makeControl(ui::Control& control) {
-  const ui::ControlSpec& spec = control.spec();
+  const ui::ControlLayout& definition = control.definition();
   const std::string_view name = control.name();
-  switch (spec.kind) {
+  switch (definition.kind) {
     case ui::Kind::Button: {
       auto* button = new FlatButton(this);
       button->setText(toQString(control.text()));
-      if (spec.back) button->setFill(toQColor(*spec.back));
-      setColours(button, spec, QPalette::Button, QPalette::ButtonText);
+      if (definition.back) button->setFill(toQColor(*definition.back));
+      setColours(button, definition, QPalette::Button, QPalette::ButtonText);
       connect(button, &QAbstractButton::clicked, this, [this, name] {
         if (window_ != nullptr) window_->click(name);
       });
       return button;
     }
     case ui::Kind::TextBox: {
-      if (spec.multiLine) {
+      if (definition.multiLine) {
         auto* box = new QPlainTextEdit(this);
         wrapLikeTextBox(*box);
-        box->setVerticalScrollBarPolicy(spec.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        box->setVerticalScrollBarPolicy(definition.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setTabChangesFocus(true);
         setWrappedText(*box, toQString(control.text()));
-        setColours(box, spec, QPalette::Base, QPalette::Text);
+        setColours(box, definition, QPalette::Base, QPalette::Text);
         connect(box, &QPlainTextEdit::textChanged, this, [this, box, &control] {
           if (!updating_) control.typedText(textBoxText(*box).toStdString());
         });
@@ -126,9 +126,9 @@ QWidget* WindowView::makeControl(ui::Control& control) {
       }
       auto* box = new QLineEdit(this);
       box->setMaxLength(std::numeric_limits<int>::max());
-      box->setAlignment(spec.align == ui::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+      box->setAlignment(definition.align == ui::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
       box->setText(toQString(control.text()));
-      setColours(box, spec, QPalette::Base, QPalette::Text);
+      setColours(box, definition, QPalette::Base, QPalette::Text);
       connect(box, &QLineEdit::textEdited, this,
               [&control](const QString& text) { control.typedText(text.toStdString()); });
       return box;
@@ -136,14 +136,14 @@ QWidget* WindowView::makeControl(ui::Control& control) {
     case ui::Kind::Label: {
       auto* label = new QLabel(toQString(control.text()), this);
       label->setWordWrap(true);
-      label->setAlignment((spec.align == ui::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-      label->setAutoFillBackground(spec.back.has_value());
+      label->setAlignment((definition.align == ui::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+      label->setAutoFillBackground(definition.back.has_value());
       label->setAttribute(Qt::WA_TransparentForMouseEvents);
-      setColours(label, spec, QPalette::Window, QPalette::WindowText);
+      setColours(label, definition, QPalette::Window, QPalette::WindowText);
       return label;
     }
     case ui::Kind::Picture:
-      return new PictureFrame(toQString(spec.picture), spec.border, this);
+      return new PictureFrame(toQString(definition.picture), definition.border, this);
   }
   return nullptr;
 }
@@ -151,10 +151,10 @@ QWidget* WindowView::makeControl(ui::Control& control) {
 void WindowView::setTabOrder() {
   std::vector<const ui::Control*> order;
   for (const ui::Control& control : window_->controls()) {
-    if (control.spec().tabIndex >= 0 && takesFocus(control.kind())) order.push_back(&control);
+    if (control.definition().tabIndex >= 0 && takesFocus(control.kind())) order.push_back(&control);
   }
   std::stable_sort(order.begin(), order.end(), [](const ui::Control* left, const ui::Control* right) {
-    return left->spec().tabIndex < right->spec().tabIndex;
+    return left->definition().tabIndex < right->definition().tabIndex;
   });
   for (std::size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(widget(order[i - 1]->name()), widget(order[i]->name()));
@@ -167,13 +167,13 @@ void WindowView::setTabOrder() {
 void WindowView::focusFirstControl() {
   std::vector<const ui::Control*> candidates;
   for (const ui::Control& control : window_->controls()) {
-    if (control.spec().tabIndex >= 0 && takesFocus(control.kind()) && control.visible()) {
+    if (control.definition().tabIndex >= 0 && takesFocus(control.kind()) && control.visible()) {
       candidates.push_back(&control);
     }
   }
   const auto first = std::min_element(candidates.begin(), candidates.end(),
                                       [](const ui::Control* left, const ui::Control* right) {
-                                        return left->spec().tabIndex < right->spec().tabIndex;
+                                        return left->definition().tabIndex < right->definition().tabIndex;
                                       });
   if (first != candidates.end()) widget((*first)->name())->setFocus(Qt::OtherFocusReason);
 }

@@ -50,7 +50,7 @@ struct Font {
 // One row of a window's control table. Fields left out keep the toolkit's
 // defaults: no colour means the system colour for that kind of control, no
 // font means the window's font.
-struct ControlSpec {
+struct ControlLayout {
   std::string_view name;
   Kind kind = Kind::Label;
   std::string_view caption{};  // a button's or label's caption
@@ -68,12 +68,12 @@ struct ControlSpec {
   bool cancel = false;           // Esc clicks it while it is visible
 };
 
-struct WindowSpec {
+struct WindowLayout {
   std::string_view className;
   std::string_view caption;
   Colour back = colours::kLightGreen;
   std::optional<Font> font{};  // no font: the toolkit's default font
-  std::span<const ControlSpec> controls;
+  std::span<const ControlLayout> controls;
   int clientWidth = 7890;   // twips
   int clientHeight = 7290;  // twips
 };

@@ -71,8 +71,8 @@ class TestProgram {
   app::Application program;
 };
 
-inline ui::Window& TestProgram::open(std::string_view calculator) {
-  if (!menu().control("Command1").visible()) unlock();
+// The main menu's entry that opens a calculator window.
+inline std::string_view menuEntryFor(std::string_view calculator) {
   static constexpr std::pair<std::string_view, std::string_view> kEntries[] = {
       {app::kPerfectSearch, "Command1"},
       {app::kPerfectCheck, "Command2"},
@@ -80,8 +80,14 @@ inline ui::Window& TestProgram::open(std::string_view calculator) {
       {app::kAmicableSearch, "Command7"},
   };
   for (const auto& [className, entry] : kEntries) {
-    if (className == calculator) click(app::kMenu, entry);
+    if (className == calculator) return entry;
   }
+  return {};
+}
+
+inline ui::Window& TestProgram::open(std::string_view calculator) {
+  if (!menu().control("Command1").visible()) unlock();
+  click(app::kMenu, menuEntryFor(calculator));
   return window(calculator);
 }
 

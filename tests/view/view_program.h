@@ -41,15 +41,7 @@ class ViewProgram {
   // Unlocks the menu and opens a calculator through its entry.
   ui::qt::WindowView& open(std::string_view calculator) {
     unlock();
-    static constexpr std::pair<std::string_view, std::string_view> kEntries[] = {
-        {app::kPerfectSearch, "Command1"},
-        {app::kPerfectCheck, "Command2"},
-        {app::kAmicableCheck, "Command3"},
-        {app::kAmicableSearch, "Command7"},
-    };
-    for (const auto& [className, entry] : kEntries) {
-      if (className == calculator) click(app::kMenu, entry);
-    }
+    click(app::kMenu, menuEntryFor(calculator));
     return view(calculator);
   }
 

@@ -12,6 +12,7 @@
 
 #include "ui/qt/flat_button.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/multi_line_text_box.h"
 #include "ui/qt/picture_frame.h"
 #include "ui/qt/surface_view.h"
 #include "ui/qt/text_box_wrap.h"
@@ -112,7 +113,7 @@ QWidget* WindowView::makeControl(ui::Control& control) {
     }
     case ui::Kind::TextBox: {
       if (definition.multiLine) {
-        auto* box = new QPlainTextEdit(this);
+        auto* box = new MultiLineTextBox(this);
         wrapLikeTextBox(*box);
         box->setVerticalScrollBarPolicy(definition.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -20,9 +20,9 @@ void AmicableCheckWindow::check() {
   if (control("Text1").text().empty()) return;
   const double a = numeric::numberFromText(control("Text1").text());
   const double b = numeric::numberFromText(control("Text2").text());
-  // A number too large to count exactly changes nothing; decided before the
-  // first sum so that no time is spent on the other number.
-  if (!numeric::isSummable(a) || !numeric::isSummable(b)) return;
+  // A number beyond the 32-bit range of the divisibility test changes
+  // nothing; decided before the first sum, so no time goes on the other one.
+  if (!numeric::isCalculable(a) || !numeric::isCalculable(b)) return;
   const std::optional<std::int64_t> sumOfA = numeric::typedProperDivisorSum(a);
   const std::optional<std::int64_t> sumOfB = numeric::typedProperDivisorSum(b);
   if (!sumOfA || !sumOfB) return;  // not after the test above

@@ -27,9 +27,9 @@ std::string entryText(const numeric::AmicableHit& hit) {
 
 void AmicableSearchWindow::run() {
   if (!control("Text1").text().empty()) {
-    const std::optional<std::int64_t> bound =
+    const std::optional<std::int32_t> bound =
         numeric::amicableSearchBound(numeric::numberFromText(control("Text1").text()));
-    if (!bound) return;  // too large to count: the click changes nothing
+    if (!bound) return;  // beyond the 32-bit range: the click changes nothing
 
     for (const numeric::AmicableHit& hit : numeric::amicableHits(*bound)) {
       control("Text2").setText(control("Text2").text() + entryText(hit));

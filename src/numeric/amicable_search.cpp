@@ -1,15 +1,16 @@
 #include "numeric/amicable_search.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "numeric/divisor_sum.h"
 #include "numeric/whole.h"
 
 namespace numeric {
 
-std::optional<std::int64_t> amicableSearchBound(double typed) {
-  constexpr auto lowest = -static_cast<double>(kExactWholeLimit);
-  return toExactWholeHalfEven(std::max(typed, lowest));
+std::optional<std::int32_t> amicableSearchBound(double typed) {
+  constexpr auto lowest = static_cast<double>(std::numeric_limits<std::int32_t>::min());
+  return toInt32HalfEven(std::max(typed, lowest));
 }
 
 std::vector<AmicableHit> amicableHits(std::int64_t bound) {

@@ -7,16 +7,17 @@
 
 namespace numeric {
 
-bool isSummable(double typed) {
-  // Minus infinity is a negative number like any other: its sum is 0.
-  return !std::isnan(typed) && typed <= static_cast<double>(kExactWholeLimit);
+bool isCalculable(double typed) {
+  // Not a number never comes from text; 2^31 - 0.5 is the first number whose
+  // nearest whole (halves to even) is 2^31.
+  return !std::isnan(typed) && typed < kLargestCalculated + 0.5;
 }
 
 std::optional<std::int64_t> typedProperDivisorSum(double typed) {
-  if (!isSummable(typed)) return std::nullopt;
+  if (!isCalculable(typed)) return std::nullopt;
   if (typed < 2.0) return 0;
-  const std::optional<std::int64_t> rounded = toExactWholeHalfEven(typed);
-  if (!rounded) return std::nullopt;
+  const std::optional<std::int32_t> rounded = toInt32HalfEven(typed);
+  if (!rounded) return std::nullopt;  // not after the test above
   // typed / 2 is exact, so its floor is the last whole i with i <= typed / 2.
   const auto lastDivisor = static_cast<std::int64_t>(std::floor(typed / 2.0));
   return divisorSumUpTo(*rounded, lastDivisor);

@@ -8,6 +8,10 @@ namespace numeric {
 // The largest whole number below which every whole double is exact: 2^53.
 inline constexpr std::int64_t kExactWholeLimit = std::int64_t{1} << 53;
 
+// The largest number that the calculators take: their divisibility tests
+// work on 32-bit signed whole numbers. Beyond it a click changes nothing.
+inline constexpr std::int32_t kLargestCalculated = 2147483647;
+
 // The nearest whole number, halves going to the even neighbour (2.5 gives 2,
 // 3.5 gives 4), whatever the floating-point rounding mode. Not finite gives
 // no result.

@@ -20,18 +20,17 @@ PerfectCheckWindow::PerfectCheckWindow(ui::Services& services) : ui::Window(layo
 void PerfectCheckWindow::check() {
   if (control("Text1").text().empty()) return;
   const double n = numeric::numberFromText(control("Text1").text());
-  // Beyond 2^53 the whole numbers no longer count exactly, and an infinity
-  // has no whole value at all: such a number changes nothing.
-  if (!numeric::isSummable(n)) return;
+  // A number whose nearest whole lies beyond the 32-bit range of the
+  // divisibility test changes nothing: nothing is drawn or shown.
+  if (!numeric::isCalculable(n)) return;
 
   const double bound = n / 2;
   std::int64_t sum = 0;
   if (bound >= 1) {
     // Each step draws its sum, so the divisors are tried here one at a time.
-    // n is at least 2 here and at most 2^53, so it has an exact whole value,
-    // every i up to the bound is exact as a double, and the sum stays far
-    // below the 64-bit limit.
-    const std::int64_t whole = numeric::toExactWholeHalfEven(n).value_or(0);
+    // The sum is held in 64 bits: for some numbers near 2^31 it passes 2^31
+    // in the last steps (551350800's reaches 2261719152).
+    const std::int32_t whole = numeric::toInt32HalfEven(n).value_or(0);
     for (std::int64_t i = 1; static_cast<double>(i) <= bound; ++i) {
       if (whole % i == 0) sum += i;
       surface().drawNumber(sum);

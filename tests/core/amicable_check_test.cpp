@@ -67,10 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"FractionalSecond", "220", "284.5", kCrossLook},
                       PairCase{"EmptyFirst", "", "284", kOpeningLook},
                       PairCase{"EmptyFirstAndSecond", "", "", kOpeningLook},
-                      // Numbers too large to count exactly change nothing, and the
-                      // first sum is not started when only the second is too large.
-                      PairCase{"FirstAboveExactRange", "9007199254740994", "0", kOpeningLook},
-                      PairCase{"SecondAboveExactRange", "9007199254740992", "1e16", kOpeningLook},
+                      // Numbers whose nearest whole lies beyond 2^31 - 1 change
+                      // nothing, and the first sum is not started when only the
+                      // second one is beyond.
+                      PairCase{"FirstHalfAboveLargest", "2147483647.5", "0", kOpeningLook},
+                      PairCase{"SecondThreeBillion", "2147483647", "3e9", kOpeningLook},
+                      PairCase{"FirstTwoToTheFiftyThreeAndOne", "9007199254740993", "220", kOpeningLook},
                       PairCase{"FirstBeyondDoubles", "1e999", "1", kOpeningLook},
                       PairCase{"SecondNegativeBeyondDoubles", "0", "-1e999", kCrossLook}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -92,8 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundCase{"TwoEightyThree", "283", kSix + kTwentyEight + kTwoTwenty, true},
                       BoundCase{"TwoEightyFour", "284", kUpTo300, true},
                       BoundCase{"ThreeHundredWithExponent", " 3e2", kUpTo300, true},
-                      // Too large to count exactly: the click changes nothing.
-                      BoundCase{"AboveTwoToTheFiftyThree", "1e16", "", false},
+                      // A bound beyond 2^31 - 1: the click changes nothing.
+                      BoundCase{"ThreeBillion", "3e9", "", false},
+                      BoundCase{"HalfAboveLargest", "2147483647.5", "", false},
+                      BoundCase{"LargeNegative", "-3e9", "", true},
                       BoundCase{"BeyondDoubles", "1e400", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 

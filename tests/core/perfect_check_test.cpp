@@ -130,8 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"TwoAndAHalf", "2.5", drawn({1}) + kClear, kCrossLook},
         CheckCase{"NumberThenText", "28abc", runningSums({1, 2, 4, 7, 14}, 14) + kClear, kTickLook},
         CheckCase{"HugeNegative", "-1e300", kClear, kCrossLook},
-        // Beyond 2^53 whole numbers do not count exactly: nothing changes.
-        CheckCase{"AboveExactLimit", "9007199254740994", {}, kOpeningLook},
+        CheckCase{"LargeNegative", "-3e9", kClear, kCrossLook},
+        // Nearest whole numbers beyond 2^31 - 1 are not calculated: nothing changes.
+        CheckCase{"HalfAboveLargest", "2147483647.5", {}, kOpeningLook},
+        CheckCase{"ThreeBillion", "3e9", {}, kOpeningLook},
+        CheckCase{"TwoToTheFiftyThreeAndOne", "9007199254740993", {}, kOpeningLook},
         CheckCase{"BeyondDoubleRange", "1e999", {}, kOpeningLook},
         CheckCase{"BeyondDoubleRangeNegative", "-1e999", kClear, kCrossLook}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundCase{"Fractional", "6.5", true, "  6"},
                       BoundCase{"NumberEndsAtLineBreak", "12\n34", true, "  6"},
                       BoundCase{"TenThousand", "10000", true, "  6  28  496  8128"},
-                      BoundCase{"AboveExactCounting", "9007199254740994", false, ""},
+                      // k would pass 2^31 - 1: the click changes nothing.
+                      BoundCase{"TwoToTheThirtyOne", "2147483648", false, ""},
+                      BoundCase{"TwoToTheFiftyThreeAndOne", "9007199254740993", false, ""},
                       BoundCase{"BeyondDoubleRange", "1e999", false, ""},
                       BoundCase{"BeyondDoubleRangeNegative", "-1e999", true, ""}),
     [](const auto& info) { return std::string(info.param.name); });

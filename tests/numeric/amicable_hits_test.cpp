@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "numeric/amicable_search.h"
-#include "numeric/whole.h"
 
 namespace {
 
@@ -23,17 +22,20 @@ TEST(AmicableHits, APartnerMayLieBeyondTheBound) {
   EXPECT_TRUE(numeric::amicableHits(std::numeric_limits<std::int64_t>::min()).empty());
 }
 
-TEST(AmicableSearchBound, RoundsHalvesToEvenAndRefusesWhatCannotBeCounted) {
-  constexpr std::int64_t limit = numeric::kExactWholeLimit;
+TEST(AmicableSearchBound, RoundsHalvesToEvenWithinThirtyTwoBits) {
+  constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
   const double infinity = std::numeric_limits<double>::infinity();
   EXPECT_EQ(numeric::amicableSearchBound(2.5), 2);
   EXPECT_EQ(numeric::amicableSearchBound(5.5), 6);
   EXPECT_EQ(numeric::amicableSearchBound(6.5), 6);
   EXPECT_EQ(numeric::amicableSearchBound(-0.5), 0);
-  EXPECT_EQ(numeric::amicableSearchBound(static_cast<double>(limit)), limit);
-  EXPECT_EQ(numeric::amicableSearchBound(-1e300), -limit);
-  EXPECT_EQ(numeric::amicableSearchBound(-infinity), -limit);
-  EXPECT_EQ(numeric::amicableSearchBound(1e16), std::nullopt);
+  EXPECT_EQ(numeric::amicableSearchBound(2147483646.5), 2147483646);
+  EXPECT_EQ(numeric::amicableSearchBound(2147483647.0), 2147483647);
+  EXPECT_EQ(numeric::amicableSearchBound(-1e300), lowest);
+  EXPECT_EQ(numeric::amicableSearchBound(-infinity), lowest);
+  // Beyond 2^31 - 1 there is no bound.
+  EXPECT_EQ(numeric::amicableSearchBound(2147483647.5), std::nullopt);
+  EXPECT_EQ(numeric::amicableSearchBound(3e9), std::nullopt);
   EXPECT_EQ(numeric::amicableSearchBound(infinity), std::nullopt);
 }
 

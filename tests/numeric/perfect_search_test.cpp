@@ -33,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SearchCase{"FarNegative", -1e300, List{}}, SearchCase{"JustBelowSix", 5.999, List{}},
                       SearchCase{"BoundItselfIsTested", 496, List{6, 28, 496}},
                       SearchCase{"Fractional", 8128.5, List{6, 28, 496, 8128}},
-                      SearchCase{"JustAboveExactCounting", 9007199254740994.0, std::nullopt},
+                      // k would pass 2^31 - 1: nothing is searched.
+                      SearchCase{"TwoToTheThirtyOne", 2147483648.0, std::nullopt},
+                      SearchCase{"ThreeBillion", 3e9, std::nullopt},
+                      SearchCase{"TwoToTheFiftyThree", 9007199254740992.0, std::nullopt},
                       SearchCase{"Infinity", kInfinity, std::nullopt},
                       SearchCase{"NegativeInfinity", -kInfinity, List{}},
                       SearchCase{"NotANumber", std::nan(""), std::nullopt}),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -20,7 +21,7 @@ class TypedProperDivisorSum : public ::testing::TestWithParam<TypedSumCase> {};
 
 TEST_P(TypedProperDivisorSum, TriesEveryWholeUpToHalf) {
   EXPECT_EQ(numeric::typedProperDivisorSum(GetParam().typed), GetParam().sum);
-  EXPECT_EQ(numeric::isSummable(GetParam().typed), GetParam().sum.has_value());
+  EXPECT_EQ(numeric::isCalculable(GetParam().typed), GetParam().sum.has_value());
 }
 
 const double kInfinity = std::numeric_limits<double>::infinity();
@@ -36,11 +37,22 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedSumCase{"JustBelowTwo", 1.99, 0}, TypedSumCase{"TwoAndAHalf", 2.5, 1},
                       TypedSumCase{"Zero", 0, 0}, TypedSumCase{"Negative", -220, 0},
                       TypedSumCase{"HugeNegative", -1e300, 0},
-                      TypedSumCase{"AboveExactRange", 9007199254740994.0, std::nullopt},
+                      // Nearest whole numbers beyond 2^31 - 1: not calculated.
+                      TypedSumCase{"HalfAboveLargest", 2147483647.5, std::nullopt},
+                      TypedSumCase{"ThreeBillion", 3e9, std::nullopt},
+                      TypedSumCase{"TwoToTheFiftyThreeAndOne", 9007199254740993.0, std::nullopt},
                       TypedSumCase{"Infinity", kInfinity, std::nullopt},
                       TypedSumCase{"NegativeInfinity", -kInfinity, 0},
                       TypedSumCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IsCalculable, UpToTheLargestThirtyTwoBitWhole) {
+  EXPECT_TRUE(numeric::isCalculable(2147483647.0));
+  EXPECT_TRUE(numeric::isCalculable(std::nextafter(2147483647.5, 0.0)));  // rounds down to 2^31 - 1
+  EXPECT_FALSE(numeric::isCalculable(2147483647.5));                      // rounds to the even 2^31
+  EXPECT_FALSE(numeric::isCalculable(2147483648.0));
+  EXPECT_TRUE(numeric::isCalculable(-3e9));
+}
 
 TEST(EqualsWhole, OnlyTheSameWholeNumber) {
   EXPECT_TRUE(numeric::equalsWhole(284.0, 284));

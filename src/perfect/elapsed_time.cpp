@@ -6,6 +6,8 @@ namespace perfect {
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
+constexpr std::int64_t kMillisecondsPerSecond = 1000;
+constexpr std::int64_t kMillisecondsPerDay = kSecondsPerDay * kMillisecondsPerSecond;
 
 // The number in two characters of a time of day, counted from position 1;
 // a time too short for them gives 0 there.
@@ -27,19 +29,24 @@ std::int64_t floorDivide(std::int64_t value, std::int64_t divisor) {
 
 }  // namespace
 
-std::int64_t elapsedSeconds(std::string_view startTime, std::string_view endTime, std::int64_t steadySpan) {
+std::int64_t elapsedSeconds(std::string_view startTime, std::string_view endTime,
+                            std::int64_t steadyMilliseconds) {
   std::int64_t seconds = secondsOfDay(endTime) - secondsOfDay(startTime);
   if (seconds < 0) seconds += kSecondsPerDay;  // the run passed midnight
   // Whole days: the count that brings the clock's figure nearest to the
-  // steady span, which may differ from it by a second of truncation.
-  const std::int64_t days = floorDivide(steadySpan - seconds + kSecondsPerDay / 2, kSecondsPerDay);
+  // steady span.
+  const std::int64_t days = floorDivide(
+      steadyMilliseconds - seconds * kMillisecondsPerSecond + kMillisecondsPerDay / 2, kMillisecondsPerDay);
   if (days > 0) seconds += days * kSecondsPerDay;
-  // A clock set forward or back during the run (a change to or from summer
-  // time, say) makes the times of day disagree with the steady clock by more
-  // than its truncation: then the steady clock tells how long the run took.
-  constexpr std::int64_t kTruncation = 2;
-  if (steadySpan > 0 && (seconds - steadySpan > kTruncation || steadySpan - seconds > kTruncation)) {
-    return steadySpan;
+  // The times of day are cut to whole seconds, so while nobody sets the
+  // clock they differ from the steady span by less than a second. A clock set
+  // forward or back during the run (a change to or from summer time, say)
+  // makes them disagree by more: then the steady clock tells how long the run
+  // took.
+  constexpr std::int64_t kTruncationMilliseconds = 2 * kMillisecondsPerSecond;
+  const std::int64_t disagreement = seconds * kMillisecondsPerSecond - steadyMilliseconds;
+  if (disagreement > kTruncationMilliseconds || -disagreement > kTruncationMilliseconds) {
+    return floorDivide(steadyMilliseconds, kMillisecondsPerSecond);
   }
   return seconds;
 }

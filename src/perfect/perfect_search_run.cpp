@@ -16,7 +16,7 @@ namespace perfect {
 void PerfectSearchWindow::run() {
   ui::Clock& clock = services().clock;
   startTime_ = clock.timeOfDay();
-  startSteady_ = clock.steadySeconds();
+  startSteady_ = clock.steadyMilliseconds();
 
   const double bound = numeric::numberFromText(control("Text1").text());
   if (control("Text1").text().empty()) return;
@@ -41,7 +41,7 @@ void PerfectSearchWindow::run() {
   control("Command4").setVisible(false);
   surface().clear();
   endTime_ = clock.timeOfDay();
-  endSteady_ = clock.steadySeconds();
+  endSteady_ = clock.steadyMilliseconds();
 
   services().messages.show(ui::kCompletionMessage);
 

@@ -27,7 +27,8 @@ class PerfectSearchWindow final : public ui::Window {
 
   std::string startTime_;
   std::string endTime_;
-  // The steady clock beside each time of day, for runs of a day or more.
+  // The steady clock beside each time of day, in milliseconds: for runs of a
+  // day or more and for a clock set during a run.
   std::int64_t startSteady_ = 0;
   std::int64_t endSteady_ = 0;
 };

@@ -24,15 +24,16 @@ class Clock {
   virtual ~Clock() = default;
   // The time of day as eight characters, "HH:MM:SS" on a 24-hour clock.
   virtual std::string timeOfDay() = 0;
-  // Seconds on a steady clock, for spans of a day or more.
-  virtual std::int64_t steadySeconds() = 0;
+  // Milliseconds on a steady clock, which nobody sets: it tells how long a
+  // span really was when the time of day was set meanwhile.
+  virtual std::int64_t steadyMilliseconds() = 0;
 };
 
 // The local time of day and the system's steady clock.
 class SystemClock final : public Clock {
  public:
   std::string timeOfDay() override;
-  std::int64_t steadySeconds() override;
+  std::int64_t steadyMilliseconds() override;
 };
 
 }  // namespace ui

@@ -15,9 +15,9 @@ std::string SystemClock::timeOfDay() {
   return text;
 }
 
-std::int64_t SystemClock::steadySeconds() {
+std::int64_t SystemClock::steadyMilliseconds() {
   const auto since = std::chrono::steady_clock::now().time_since_epoch();
-  return std::chrono::duration_cast<std::chrono::seconds>(since).count();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
 }
 
 }  // namespace ui

@@ -24,17 +24,27 @@ class RecordingMessageBox final : public ui::MessageBox {
 };
 
 // A clock that reads out the times it was given, one per call, and keeps the
-// last one once they run out.
+// last one once they run out. Its steady clock follows those times, as if
+// nobody set the clock, from the time of day read last.
 class ScriptedClock final : public ui::Clock {
  public:
   std::string timeOfDay() override {
-    if (next < times.size()) return times[next++];
-    return times.empty() ? "00:00:00" : times.back();
+    std::string time = next < times.size() ? times[next++] : (times.empty() ? "00:00:00" : times.back());
+    const std::int64_t seconds = secondsOfDay(time);
+    if (lastSeconds_ >= 0) steady += ((seconds - lastSeconds_ + 86400) % 86400) * 1000;
+    lastSeconds_ = seconds;
+    return time;
   }
-  std::int64_t steadySeconds() override { return steady; }
+  std::int64_t steadyMilliseconds() override { return steady; }
   std::vector<std::string> times;
   std::size_t next = 0;
   std::int64_t steady = 0;
+
+ private:
+  static std::int64_t secondsOfDay(const std::string& time) {
+    return 3600 * std::stoll(time.substr(0, 2)) + 60 * std::stoll(time.substr(3, 2)) + std::stoll(time.substr(6, 2));
+  }
+  std::int64_t lastSeconds_ = -1;
 };
 
 inline constexpr std::string_view kTestPassword = "314";

@@ -19,12 +19,15 @@ void MenuWindow::login() {
     control("Image1").setVisible(true);
     control("Text1").setText("");
     control("Command5").setVisible(true);
+    // The clicked button is gone: the first entry, as at a first showing.
+    focus("Command1");
   } else {
     control("Command4").setVisible(false);
     control("Command6").setVisible(true);
     control("Label1").setText("Отказано в доступе");
     control("Text1").setText("");
     control("Text1").setVisible(false);
+    focus("Command6");  // the one control left to take it
   }
 }
 
@@ -33,6 +36,8 @@ void MenuWindow::retry() {
   control("Command6").setVisible(false);
   control("Command4").setVisible(true);
   control("Text1").setVisible(true);
+  // The clicked button is hidden and takes no focus: the password goes in.
+  focus("Text1");
 }
 
 void MenuWindow::lock() {
@@ -47,6 +52,7 @@ void MenuWindow::lock() {
   control("Command4").setVisible(true);
   control("Label1").setVisible(true);
   control("Command5").setVisible(false);
+  focus("Text1");  // as for the retry
 }
 
 }  // namespace menu

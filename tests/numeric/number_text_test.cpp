@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -18,12 +17,9 @@ struct ReadCase {
 class NumberFromText : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(NumberFromText, ReadsTheNumberAtTheStart) {
-  const double value = numeric::numberFromText(GetParam().text);
-  if (std::isinf(GetParam().value)) {
-    EXPECT_EQ(value, GetParam().value);
-  } else {
-    EXPECT_DOUBLE_EQ(value, GetParam().value);
-  }
+  // Exactly the correctly rounded double: a reader one unit in the last place
+  // off would turn 9007199254740993 into 9007199254740994.
+  EXPECT_EQ(numeric::numberFromText(GetParam().text), GetParam().value);
 }
 
 const double kInfinity = std::numeric_limits<double>::infinity();
@@ -46,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"HugeExponent", "1e" + std::string(100000, '9'), kInfinity},
         ReadCase{"HugeNegativeExponent", "1e-" + std::string(100000, '9'), 0},
         ReadCase{"MegabyteOfZeros", std::string(1 << 20, '0') + "7", 7},
-        ReadCase{"Halfway", "9007199254740993", 9007199254740992.0}),
+        ReadCase{"Halfway", "9007199254740993", 9007199254740992.0},
+        ReadCase{"HalfwayToTheEvenAbove", "9007199254740995", 9007199254740996.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumberToText, BlankHoldsTheSignsPlace) {

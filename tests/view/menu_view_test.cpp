@@ -87,6 +87,33 @@ TEST(MenuView, PasswordShowsSymbolsButReadsAsTyped) {
   EXPECT_FALSE(box->isVisible());
 }
 
+// The control that has the focus after each handler: always a shown one, so
+// what the user types next goes somewhere.
+TEST(MenuView, FocusStaysOnAShownControlThroughTheLock) {
+  ViewProgram program;
+  const auto typeIntoFocus = [&](const char* text) {
+    QTest::keyClicks(program.view("menu").focusWidget(), QString::fromUtf8(text));
+    ViewProgram::settle();
+  };
+  const auto focusedAndShown = [&](const char* name) {
+    EXPECT_EQ(program.focusedControl("menu"), name);
+    EXPECT_TRUE(program.view("menu").focusWidget()->isVisible()) << name;
+  };
+  typeIntoFocus("999");
+  program.click("menu", "Command4");  // refused
+  focusedAndShown("Command6");
+  program.click("menu", "Command6");  // the retry hides the button it was clicked on
+  focusedAndShown("Text1");
+  typeIntoFocus("314");
+  EXPECT_EQ(program.model("menu").control("Text1").text(), "314");
+  program.click("menu", "Command4");  // unlocked
+  focusedAndShown("Command1");
+  program.click("menu", "Command5");  // locked again
+  focusedAndShown("Text1");
+  typeIntoFocus("314");
+  EXPECT_EQ(program.model("menu").control("Text1").text(), "314");
+}
+
 struct LookCase {
   const char* name;
   const char* password;  // nullptr: stay in the prompt

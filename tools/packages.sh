@@ -14,5 +14,6 @@ install_missing_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation fonts-dejavu-core)
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-liberation
+  fonts-dejavu-core)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev clang-tidy clang libclang-rt-14-dev g++-multilib)

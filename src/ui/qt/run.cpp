@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/message_box.h"
+#include "ui/qt/translation.h"
 #include "ui/qt/view_manager.h"
 
 namespace ui::qt {
@@ -16,6 +17,7 @@ namespace ui::qt {
 void setUpToolkit() {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   loadProgramFonts();
+  loadToolkitTranslation();
   QIcon icon;
   icon.addFile(QStringLiteral(":/assets/app_icon_16.png"), QSize(16, 16));
   icon.addFile(QStringLiteral(":/assets/app_icon_32.png"), QSize(32, 32));

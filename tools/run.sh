@@ -10,7 +10,9 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 
+# The password is given every time, so that a password chosen for one build
+# does not stay in the build folder's cache for the next.
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF \
-  ${ACCESS_PASSWORD+"-DACCESS_PASSWORD=$ACCESS_PASSWORD"} >/dev/null
+  "-DACCESS_PASSWORD=${ACCESS_PASSWORD-314}" >/dev/null
 cmake --build build-release -j"$(nproc)" --target perfect-amicable
 exec build-release/src/perfect-amicable

@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 source tools/packages.sh
 install_missing_packages "${BUILD_PACKAGES[@]}" xvfb xauth imagemagick xdotool
 
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF >/dev/null
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF \
+  "-DACCESS_PASSWORD=${ACCESS_PASSWORD-314}" >/dev/null
 cmake --build build-release -j"$(nproc)" --target perfect-amicable
 
 display=:${SCREENSHOT_DISPLAY:-77}

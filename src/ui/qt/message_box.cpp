@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include "ui/qt/input_guard.h"
+
 namespace ui::qt {
 
 void QtMessageBox::show(std::string_view text) {
@@ -14,6 +16,8 @@ void QtMessageBox::show(std::string_view text) {
                   QApplication::activeWindow());
   // A plain OK, without the icon that some styles put on dialog buttons.
   if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setIcon(QIcon());
+  // What the user typed during the search is not an answer to the box.
+  dropPendingInput();
   box.exec();
 }
 

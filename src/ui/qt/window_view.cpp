@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QShortcut>
 #include <algorithm>
 #include <limits>
@@ -12,6 +13,7 @@
 
 #include "ui/qt/flat_button.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/input_guard.h"
 #include "ui/qt/multi_line_text_box.h"
 #include "ui/qt/picture_frame.h"
 #include "ui/qt/surface_view.h"
@@ -92,6 +94,7 @@ void WindowView::build() {
   if (hasCancel) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
+      const HandlerRun run;
       if (window_ != nullptr) window_->pressCancel();
     });
   }
@@ -107,6 +110,7 @@ QWidget* WindowView::makeControl(ui::Control& control) {
       if (definition.back) button->setFill(toQColor(*definition.back));
       setColours(button, definition, QPalette::Button, QPalette::ButtonText);
       connect(button, &QAbstractButton::clicked, this, [this, name] {
+        const HandlerRun run;
         if (window_ != nullptr) window_->click(name);
       });
       return button;
@@ -222,7 +226,10 @@ void WindowView::focusRequested(const ui::Control& control) {
 
 void WindowView::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (closed_) closed_();
+  // Closing may discard the window: never while one of its handlers runs.
+  closeWhenIdle([view = QPointer<WindowView>(this)] {
+    if (view != nullptr && view->closed_) view->closed_();
+  });
 }
 
 void WindowView::resizeEvent(QResizeEvent* event) {

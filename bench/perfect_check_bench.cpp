@@ -17,11 +17,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/application.h"
 #include "app/window_names.h"
+#include "menu/access_password.h"
 #include "peak_memory.h"
+#include "program/program.h"
 #include "ui/platform.h"
-#include "ui/qt/run.h"
+#include "ui/qt/toolkit.h"
 #include "ui/qt/view_manager.h"
 #include "ui/surface.h"
 #include "ui/window.h"
@@ -46,8 +47,10 @@ constexpr std::int64_t kSteps = 5'000'000;
 // The program with the check window shown and 10^7 typed into it.
 class CheckProgram {
  public:
-  explicit CheckProgram(Drawing drawing) : program_(messages_, clock_, ui::AccessPassword::fromPlainText("314")) {
-    if (drawing == Drawing::QtSurface) views_ = std::make_unique<ui::qt::ViewManager>(program_.registry());
+  explicit CheckProgram(Drawing drawing) : program_(messages_, clock_, menu::AccessPassword::fromPlainText("314")) {
+    if (drawing == Drawing::QtSurface) {
+      views_ = std::make_unique<ui::qt::ViewManager>(program_.registry(), ui::qt::ViewManager::ClosedThroughFrame{});
+    }
     program_.start();
     program_.registry().window(app::kMenu).hide();
     window().show();
@@ -64,7 +67,7 @@ class CheckProgram {
  private:
   SilentMessageBox messages_;
   ui::SystemClock clock_;
-  app::Application program_;
+  program::Program program_;
   std::unique_ptr<ui::qt::ViewManager> views_;
   IgnoringObserver ignoring_;
 };

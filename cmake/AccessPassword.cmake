@@ -6,5 +6,5 @@ if(NOT ACCESS_PASSWORD_SALT)
   set(ACCESS_PASSWORD_SALT "${_salt}" CACHE INTERNAL "Salt of the access password's digest")
 endif()
 string(SHA256 ACCESS_PASSWORD_DIGEST "${ACCESS_PASSWORD_SALT}${ACCESS_PASSWORD}")
-configure_file(${PROJECT_SOURCE_DIR}/src/ui/access_password_digest.h.in
+configure_file(${PROJECT_SOURCE_DIR}/src/menu/access_password_digest.h.in
                ${PROJECT_BINARY_DIR}/generated/access_password_digest.h @ONLY)

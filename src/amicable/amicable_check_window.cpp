@@ -9,7 +9,7 @@
 
 namespace amicable {
 
-AmicableCheckWindow::AmicableCheckWindow(ui::Services& services) : ui::Window(layout(), services) {
+AmicableCheckWindow::AmicableCheckWindow(ui::Services& services) : ui::Window(amicableCheckLayout(), services) {
   onClick("Command1", [this] { check(); });
   onClick("Command2", [this] { reset(); });
   onClick("Command3", [this] { narrowReturn(); });

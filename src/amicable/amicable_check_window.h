@@ -4,14 +4,15 @@
 
 namespace amicable {
 
+// The window's control table.
+const ui::WindowLayout& amicableCheckLayout();
+
 // The amicable-pair check: two typed numbers, "Пуск" answers with the tick
 // when each equals the proper-divisor sum of the other and with the cross
 // otherwise.
 class AmicableCheckWindow final : public ui::Window {
  public:
   explicit AmicableCheckWindow(ui::Services& services);
-
-  static const ui::WindowLayout& layout();
 
  private:
   void check();

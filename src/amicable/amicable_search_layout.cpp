@@ -1,8 +1,8 @@
 #include <array>
 
 #include "amicable/amicable_search_window.h"
-#include "app/calculator_look.h"
 #include "app/window_names.h"
+#include "calculators/calculator_look.h"
 
 namespace amicable {
 namespace {
@@ -11,7 +11,6 @@ using ui::Align;
 using ui::ControlLayout;
 using ui::Kind;
 namespace colours = ui::colours;
-namespace look = app::look;
 
 // Both return buttons of this window read "Меню".
 constexpr std::string_view kReturnCaption = "Меню";
@@ -19,20 +18,20 @@ constexpr std::string_view kReturnCaption = "Меню";
 // In tab order; the picture frame takes no place in it.
 constexpr std::array kControls{
     ControlLayout{.name = "Label1", .kind = Kind::Label,
-                  .caption = "Введите конечное значение интервала проверки и нажмите Пуск",
-                  .place = {0, 0, 7935, 975}, .back = colours::kLightOrange, .font = look::kBold(18), .tabIndex = 0,
+                  .caption = "Введите конечное значение интервала проверки и нажмите Пуск", .place = {0, 0, 7935, 975},
+                  .back = colours::kLightOrange, .font = ui::msSansSerifBold(18), .tabIndex = 0,
                   .align = Align::Centre},
-    look::inputBox("Text1", {120, 1200, 3495, 975}, 1),
-    look::startButton("Command1", {3720, 1200, 2415, 975}, 2),
-    look::fullWidthReturn("Command4", 3),
+    calculators::inputBox("Text1", {120, 1200, 3495, 975}, 1),
+    calculators::startButton("Command1", {3720, 1200, 2415, 975}, 2),
+    calculators::fullWidthReturn("Command4", 3),
     // The results box names no font or text colour: it takes the window's.
     ControlLayout{.name = "Text2", .kind = Kind::TextBox, .place = {6360, 1440, 1575, 5055},
                   .back = colours::kLightYellow, .visibleAtStart = false, .tabIndex = 4, .multiLine = true,
                   .verticalScrollBar = true},
-    look::resetButton("Command2", 5, /*cancel=*/true),
-    look::narrowReturn("Command3", 6, 2895, kReturnCaption),
+    calculators::resetButton("Command2", 5, /*cancel=*/true),
+    calculators::narrowReturn("Command3", 6, 2895, kReturnCaption),
     ControlLayout{.name = "Label2", .kind = Kind::Label, .caption = "Результаты", .place = {6240, 1080, 1695, 375},
-                  .back = colours::kLightOrange, .fore = colours::kBlue, .font = look::kBold(12),
+                  .back = colours::kLightOrange, .fore = colours::kBlue, .font = ui::msSansSerifBold(12),
                   .visibleAtStart = false, .tabIndex = 7, .align = Align::Centre},
     ControlLayout{.name = "Image1", .kind = Kind::Picture, .place = {120, 2280, 5775, 4095},
                   .picture = ":/assets/pi_digits.png"},
@@ -46,6 +45,6 @@ constexpr ui::WindowLayout kLayout{
 
 }  // namespace
 
-const ui::WindowLayout& AmicableSearchWindow::layout() { return kLayout; }
+const ui::WindowLayout& amicableSearchLayout() { return kLayout; }
 
 }  // namespace amicable

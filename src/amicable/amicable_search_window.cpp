@@ -4,7 +4,7 @@
 
 namespace amicable {
 
-AmicableSearchWindow::AmicableSearchWindow(ui::Services& services) : ui::Window(layout(), services) {
+AmicableSearchWindow::AmicableSearchWindow(ui::Services& services) : ui::Window(amicableSearchLayout(), services) {
   onClick("Command1", [this] { run(); });
   onClick("Command2", [this] { reset(); });
   onClick("Command3", [this] { narrowReturn(); });

@@ -9,14 +9,6 @@
 
 namespace app {
 
-class RegistryObserver {
- public:
-  virtual ~RegistryObserver() = default;
-  virtual void windowMade(ui::Window& window) = 0;
-  // The window is about to be destroyed.
-  virtual void windowDiscarded(ui::Window& window) = 0;
-};
-
 // One slot per window class; a slot is filled by the class's factory the
 // first time the window is asked for. No handler empties a slot: only closing
 // a window through its frame discards it, to be made anew at its next use.
@@ -25,7 +17,7 @@ class WindowRegistry final : public ui::Windows {
   using Factory = std::function<std::unique_ptr<ui::Window>()>;
 
   void addClass(std::string_view className, Factory factory);
-  void setObserver(RegistryObserver* observer) { observer_ = observer; }
+  void setObserver(ui::WindowsObserver* observer) override { observer_ = observer; }
 
   [[nodiscard]] ui::Window& window(std::string_view className) override;
   [[nodiscard]] ui::Window* existing(std::string_view className) override;
@@ -40,7 +32,7 @@ class WindowRegistry final : public ui::Windows {
   Slot& slot(std::string_view className);
 
   std::vector<Slot> slots_;
-  RegistryObserver* observer_ = nullptr;
+  ui::WindowsObserver* observer_ = nullptr;
 };
 
 }  // namespace app

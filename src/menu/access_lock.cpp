@@ -2,13 +2,12 @@
 // is nothing but the look of the menu's controls.
 #include "app/navigation.h"
 #include "menu/menu_window.h"
-#include "ui/access_password.h"
 
 namespace menu {
 
 void MenuWindow::login() {
   if (control("Text1").text().empty()) return;
-  if (services().password.matches(control("Text1").text())) {
+  if (password_->matches(control("Text1").text())) {
     control("Command1").setVisible(true);
     control("Command2").setVisible(true);
     control("Command3").setVisible(true);

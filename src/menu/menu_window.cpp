@@ -5,7 +5,8 @@
 
 namespace menu {
 
-MenuWindow::MenuWindow(ui::Services& services) : ui::Window(layout(), services) {
+MenuWindow::MenuWindow(ui::Services& services, const AccessPassword& password)
+    : ui::Window(menuLayout(), services), password_(&password) {
   onClick("Command1", [this] { openEntry(app::kPerfectSearch); });
   onClick("Command2", [this] { openEntry(app::kPerfectCheck); });
   onClick("Command3", [this] { openEntry(app::kAmicableCheck); });

@@ -77,11 +77,6 @@ std::int64_t decimalMagnitude(std::string_view digits) {
 
 }  // namespace
 
-std::size_t numberPrefixLength(std::string_view text) {
-  const NumberSpan span = findNumber(text);
-  return span.found ? span.end : 0;
-}
-
 double numberFromText(std::string_view text) {
   const NumberSpan span = findNumber(text);
   if (!span.found) return 0.0;

@@ -15,10 +15,6 @@ namespace numeric {
 // the locale.
 double numberFromText(std::string_view text);
 
-// Length of the number that numberFromText reads, counted from the start of
-// the text and including the skipped blanks; 0 when there is no number.
-std::size_t numberPrefixLength(std::string_view text);
-
 // A whole number as the windows write it: a blank holds the sign's place for
 // a number that is not negative (" 6"), a minus sign stands there otherwise.
 std::string numberToText(std::int64_t value);

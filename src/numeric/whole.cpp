@@ -19,21 +19,4 @@ std::optional<std::int32_t> toInt32HalfEven(double value) {
   return static_cast<std::int32_t>(*whole);
 }
 
-std::optional<std::int64_t> toExactWholeHalfEven(double value) {
-  const std::optional<double> whole = nearestWholeHalfEven(value);
-  constexpr auto limit = static_cast<double>(kExactWholeLimit);
-  if (!whole || *whole < -limit || *whole > limit) return std::nullopt;
-  return static_cast<std::int64_t>(*whole);
-}
-
-bool isCountable(double value) {
-  constexpr auto limit = static_cast<double>(kExactWholeLimit);
-  return std::isfinite(value) && value >= -limit && value <= limit;
-}
-
-std::int32_t remainder32(std::int32_t dividend, std::int32_t divisor) {
-  if (divisor == -1) return 0;
-  return dividend % divisor;
-}
-
 }  // namespace numeric

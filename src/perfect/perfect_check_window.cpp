@@ -10,7 +10,7 @@
 
 namespace perfect {
 
-PerfectCheckWindow::PerfectCheckWindow(ui::Services& services) : ui::Window(layout(), services) {
+PerfectCheckWindow::PerfectCheckWindow(ui::Services& services) : ui::Window(perfectCheckLayout(), services) {
   onClick("Commandp", [this] { check(); });
   onClick("Command2", [this] { reset(); });
   onClick("Command3", [this] { narrowReturn(); });

@@ -4,14 +4,15 @@
 
 namespace perfect {
 
+// The window's control table.
+const ui::WindowLayout& perfectCheckLayout();
+
 // The perfect-number check: tries every i from 1 to half the typed number,
 // drawing the running divisor sum at every step, and ends with the tick or
 // the cross.
 class PerfectCheckWindow final : public ui::Window {
  public:
   explicit PerfectCheckWindow(ui::Services& services);
-
-  static const ui::WindowLayout& layout();
 
  private:
   void check();

@@ -6,7 +6,7 @@
 
 namespace perfect {
 
-PerfectSearchWindow::PerfectSearchWindow(ui::Services& services) : ui::Window(layout(), services) {
+PerfectSearchWindow::PerfectSearchWindow(ui::Services& services) : ui::Window(perfectSearchLayout(), services) {
   onClick("Command1", [this] { run(); });
   onClick("Command2", [this] { reset(); });
   onClick("Command3", [this] { narrowReturn(); });

@@ -7,13 +7,14 @@
 
 namespace perfect {
 
+// The window's control table.
+const ui::WindowLayout& perfectSearchLayout();
+
 // The perfect-number search: the user types a bound, "Пуск" lists the perfect
 // numbers up to it and how many seconds the search took.
 class PerfectSearchWindow final : public ui::Window {
  public:
   explicit PerfectSearchWindow(ui::Services& services);
-
-  static const ui::WindowLayout& layout();
 
   // The times of day noted at the start and at the end of the last search.
   [[nodiscard]] const std::string& startTime() const { return startTime_; }

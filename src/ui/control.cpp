@@ -6,8 +6,8 @@
 
 namespace ui {
 
-Control::Control(const ControlLayout& definition, Window& owner)
-    : definition_(&definition), owner_(&owner), visible_(definition.visibleAtStart), text_(definition.caption) {}
+Control::Control(const ControlLayout& layout, Window& owner)
+    : layout_(&layout), owner_(&owner), visible_(layout.visibleAtStart), text_(layout.caption) {}
 
 void Control::setVisible(bool visible) {
   if (visible_ == visible) return;
@@ -20,6 +20,6 @@ void Control::setText(std::string text) {
   owner_->notifyText(*this);
 }
 
-void Control::restoreCaption() { setText(std::string(definition_->caption)); }
+void Control::restoreCaption() { setText(std::string(layout_->caption)); }
 
 }  // namespace ui

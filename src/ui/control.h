@@ -13,11 +13,11 @@ class Window;
 // visibility and its text (a text box's text, a label's or button's caption).
 class Control {
  public:
-  Control(const ControlLayout& definition, Window& owner);
+  Control(const ControlLayout& layout, Window& owner);
 
-  [[nodiscard]] const ControlLayout& definition() const { return *definition_; }
-  [[nodiscard]] std::string_view name() const { return definition_->name; }
-  [[nodiscard]] Kind kind() const { return definition_->kind; }
+  [[nodiscard]] const ControlLayout& layout() const { return *layout_; }
+  [[nodiscard]] std::string_view name() const { return layout_->name; }
+  [[nodiscard]] Kind kind() const { return layout_->kind; }
 
   [[nodiscard]] bool visible() const { return visible_; }
   void setVisible(bool visible);
@@ -32,7 +32,7 @@ class Control {
   void restoreCaption();
 
  private:
-  const ControlLayout* definition_;
+  const ControlLayout* layout_;
   Window* owner_;
   bool visible_;
   std::string text_;

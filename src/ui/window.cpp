@@ -6,9 +6,9 @@
 
 namespace ui {
 
-Window::Window(const WindowLayout& definition, Services& services) : definition_(&definition), services_(&services) {
-  controls_.reserve(definition.controls.size());
-  for (const ControlLayout& control : definition.controls) controls_.emplace_back(control, *this);
+Window::Window(const WindowLayout& layout, Services& services) : layout_(&layout), services_(&services) {
+  controls_.reserve(layout.controls.size());
+  for (const ControlLayout& control : layout.controls) controls_.emplace_back(control, *this);
 }
 
 Control& Window::control(std::string_view name) {
@@ -41,8 +41,8 @@ bool Window::click(std::string_view name) {
   const auto found = std::find_if(handlers_.begin(), handlers_.end(),
                                   [name](const auto& entry) { return entry.first == name; });
   if (found == handlers_.end()) return false;
-  // A copy: the handler may outlive nothing of the table, but stays valid
-  // while it runs even if the table grows.
+  // A copy, so that the handler stays valid while it runs even if the table
+  // of handlers grows meanwhile.
   const std::function<void()> handler = found->second;
   handler();
   return true;
@@ -50,7 +50,7 @@ bool Window::click(std::string_view name) {
 
 bool Window::pressCancel() {
   for (const Control& control : controls_) {
-    if (control.definition().cancel && control.visible()) return click(control.name());
+    if (control.layout().cancel && control.visible()) return click(control.name());
   }
   return false;
 }

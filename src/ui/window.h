@@ -16,14 +16,12 @@ class Window;
 class Windows;
 class MessageBox;
 class Clock;
-class AccessPassword;
 
 // What a window's handlers reach beyond their own window.
 struct Services {
   Windows& windows;
   MessageBox& messages;
   Clock& clock;
-  const AccessPassword& password;
 };
 
 class WindowObserver {
@@ -40,13 +38,13 @@ class WindowObserver {
 // only; a view keeps itself in step through the observer.
 class Window {
  public:
-  Window(const WindowLayout& definition, Services& services);
+  Window(const WindowLayout& layout, Services& services);
   virtual ~Window() = default;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  [[nodiscard]] const WindowLayout& definition() const { return *definition_; }
-  [[nodiscard]] std::string_view className() const { return definition_->className; }
+  [[nodiscard]] const WindowLayout& layout() const { return *layout_; }
+  [[nodiscard]] std::string_view className() const { return layout_->className; }
 
   // The control of that name; the name must be in the window's table.
   [[nodiscard]] Control& control(std::string_view name);
@@ -80,13 +78,21 @@ class Window {
   [[nodiscard]] Services& services() { return *services_; }
 
  private:
-  const WindowLayout* definition_;
+  const WindowLayout* layout_;
   Services* services_;
   std::vector<Control> controls_;
   Surface surface_;
   bool shown_ = false;
   std::vector<std::pair<std::string_view, std::function<void()>>> handlers_;
   std::vector<WindowObserver*> observers_;
+};
+
+// Told when the registry makes a window and before it destroys one.
+class WindowsObserver {
+ public:
+  virtual ~WindowsObserver() = default;
+  virtual void windowMade(Window& window) = 0;
+  virtual void windowDiscarded(Window& window) = 0;
 };
 
 // The window registry: one instance per window class, made the first time it
@@ -96,6 +102,8 @@ class Windows {
   virtual ~Windows() = default;
   [[nodiscard]] virtual Window& window(std::string_view className) = 0;
   [[nodiscard]] virtual Window* existing(std::string_view className) = 0;
+  // One observer at a time; null for none.
+  virtual void setObserver(WindowsObserver* observer) = 0;
   void show(std::string_view className) { window(className).show(); }
   void hide(std::string_view className) { window(className).hide(); }
 };

@@ -47,6 +47,11 @@ struct Font {
   bool symbol = false;  // a symbol character set: glyphs stand for codes, not letters
 };
 
+// The font of most of the program's captions: bold "MS Sans Serif".
+constexpr Font msSansSerifBold(double points) {
+  return Font{.family = "MS Sans Serif", .points = points, .bold = true};
+}
+
 // One row of a window's control table. Fields left out keep the toolkit's
 // defaults: no colour means the system colour for that kind of control, no
 // font means the window's font.

@@ -96,7 +96,7 @@ TEST(AccessLock, ReturnFromCalculatorFindsMenuUnlocked) {
 }
 
 TEST(AccessLock, EmptyPasswordCanNeverBeMatched) {
-  const ui::AccessPassword empty = ui::AccessPassword::fromPlainText("");
+  const menu::AccessPassword empty = menu::AccessPassword::fromPlainText("");
   EXPECT_TRUE(empty.matches(""));  // the digest itself would match ...
   TestProgram program;             // ... but the login ignores an empty box first
   program.click("menu", "Command4");
@@ -105,8 +105,8 @@ TEST(AccessLock, EmptyPasswordCanNeverBeMatched) {
 
 TEST(AccessLock, ConfiguredPasswordIsKeptOnlyAsDigest) {
   // The build's default password opens the lock of the real configuration.
-  EXPECT_TRUE(ui::AccessPassword::configured().matches("314"));
-  EXPECT_FALSE(ui::AccessPassword::configured().matches("3140"));
+  EXPECT_TRUE(menu::AccessPassword::configured().matches("314"));
+  EXPECT_FALSE(menu::AccessPassword::configured().matches("3140"));
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "app/window_names.h"
+#include "menu/access_password.h"
+#include "program/program.h"
 #include "ui/platform.h"
 #include "ui/window.h"
 
@@ -52,7 +53,7 @@ inline constexpr std::string_view kTestPassword = "314";
 // The whole program on the headless model, started: the locked main menu.
 class TestProgram {
  public:
-  TestProgram() : program(messages, clock, ui::AccessPassword::fromPlainText(kTestPassword)) { program.start(); }
+  TestProgram() : program(messages, clock, menu::AccessPassword::fromPlainText(kTestPassword)) { program.start(); }
 
   ui::Window& window(std::string_view className) { return program.registry().window(className); }
   ui::Window* existing(std::string_view className) { return program.registry().existing(className); }
@@ -78,7 +79,7 @@ class TestProgram {
 
   RecordingMessageBox messages;
   ScriptedClock clock;
-  app::Application program;
+  program::Program program;
 };
 
 // The main menu's entry that opens a calculator window.

@@ -20,7 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,7 +92,7 @@ void checkWhole(double value, std::string_view text) {
   const std::optional<double> nearest = numeric::nearestWholeHalfEven(value);
   check(nearest.has_value() == std::isfinite(value), "nearest whole exists exactly for finite values", text);
   if (!nearest) {
-    check(!numeric::toInt32HalfEven(value) && !numeric::toExactWholeHalfEven(value), "no whole for infinity", text);
+    check(!numeric::toInt32HalfEven(value), "no whole for infinity", text);
     return;
   }
   const double expected = std::nearbyint(value);
@@ -104,24 +103,7 @@ void checkWhole(double value, std::string_view text) {
   check(int32.has_value() == fitsInt32, "32-bit whole exists exactly within range", text);
   if (int32) {
     check(static_cast<double>(*int32) == expected, "32-bit whole value", text);
-    for (const std::int32_t divisor : {1, -1, 2, -2, 7, 30, -30, 65536, std::numeric_limits<std::int32_t>::max(),
-                                       std::numeric_limits<std::int32_t>::min()}) {
-      const auto wide = static_cast<std::int64_t>(*int32) % divisor;
-      check(numeric::remainder32(*int32, divisor) == wide, "remainder of the 32-bit whole", text);
-      if (*int32 != 0) {
-        check(numeric::remainder32(divisor, *int32) == static_cast<std::int64_t>(divisor) % *int32,
-              "remainder by the 32-bit whole", text);
-      }
-    }
-  }
-
-  const std::optional<std::int64_t> exact = numeric::toExactWholeHalfEven(value);
-  const bool fitsExact = std::fabs(expected) <= 9007199254740992.0;
-  check(exact.has_value() == fitsExact, "exact whole exists exactly within 2^53", text);
-  if (exact) {
-    check(static_cast<double>(*exact) == expected, "exact whole value", text);
-    const std::string written = numeric::numberToText(*exact);
-    check(numeric::numberPrefixLength(written) == written.size(), "written whole reads back whole", text);
+    const std::string written = numeric::numberToText(*int32);
     check(numeric::numberFromText(written) == expected, "written whole reads back its value", text);
   }
 }
@@ -146,9 +128,6 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::optional<Prefix> prefix = referencePrefix(text);
-
-  const std::size_t length = numeric::numberPrefixLength(text);
-  check(length == (prefix ? prefix->end : 0), "length of the number", text);
 
   const double value = numeric::numberFromText(text);
   check(!std::isnan(value), "never NaN", text);

@@ -1,7 +1,7 @@
 // The nastiest texts found for reading a number: megabytes of digits,
 // letters, blanks, line breaks and exponents. Each must give exactly the
-// value and the length here, and quickly (the whole table runs in well under
-// a second even with the sanitizers).
+// value here, and quickly (the whole table runs in well under a second even
+// with the sanitizers).
 
 #include <gtest/gtest.h>
 
@@ -51,11 +51,8 @@ struct HostileCase {
   const char* name;
   std::string (*make)();  // the text, made when the case runs
   double value;
-  std::size_t length;  // what numberPrefixLength gives; kWhole: the whole text
   friend void PrintTo(const HostileCase& test, std::ostream* out) { *out << test.name; }
 };
-
-constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
 
 class HostileText : public ::testing::TestWithParam<HostileCase> {};
 
@@ -65,62 +62,56 @@ TEST_P(HostileText, GivesExactlyItsValue) {
   // Bit for bit, so that the sign of a zero counts.
   EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(GetParam().value))
       << value << " for a text of " << text.size() << " bytes";
-  const std::size_t length = GetParam().length == kWhole ? text.size() : GetParam().length;
-  EXPECT_EQ(numeric::numberPrefixLength(text), length);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Megabytes, HostileText,
     ::testing::Values(
-        HostileCase{"Digits", [] { return std::string(kMegabyte, '9'); }, kInfinity, kWhole},
-        HostileCase{"NegativeDigits", [] { return "-" + std::string(kMegabyte, '1'); }, -kInfinity, kWhole},
-        HostileCase{"Letters", [] { return std::string(kMegabyte, 'a'); }, 0.0, 0},
-        HostileCase{"Blanks", [] { return repeated(" \t", kMegabyte / 2); }, 0.0, 0},
-        HostileCase{"BlanksThenNumber", [] { return repeated("\t ", kMegabyte / 2) + "-2.5"; }, -2.5, kWhole},
-        HostileCase{"LineBreakBeforeNumber", [] { return "\n" + std::string(kMegabyte, '7'); }, 0.0, 0},
-        HostileCase{"MixWithLineBreaks", [] { return repeated("123\r\nabc 4.5e6\n", kMegabyte / 16); }, 123.0, 3},
-        HostileCase{"Points", [] { return std::string(kMegabyte, '.'); }, 0.0, 0},
-        HostileCase{"Signs", [] { return repeated("+-", kMegabyte / 2) + "1"; }, 0.0, 0},
-        HostileCase{"DigitsThenSecondPoint", [] { return "0." + std::string(kMegabyte, '5') + ".5"; }, 5.0 / 9.0,
-                    kMegabyte + 2},
-        HostileCase{"HugeExponent", [] { return "12e" + std::string(kMegabyte, '9'); }, kInfinity, kWhole},
-        HostileCase{"HugeNegativeExponent", [] { return "-12e-" + std::string(kMegabyte, '9'); }, -0.0, kWhole},
-        HostileCase{"ZeroWithHugeExponent", [] { return "0e" + std::string(kMegabyte, '9'); }, 0.0, kWhole},
-        HostileCase{"ExponentOfZeros", [] { return "2.5e+" + std::string(kMegabyte, '0') + "1"; }, 25.0, kWhole},
-        HostileCase{"ExponentCutByLetter", [] { return "3e" + std::string(kMegabyte, '0') + "x1"; }, 3.0,
-                    kMegabyte + 2},
-        HostileCase{"ZerosAfterPointThenDigit", [] { return "0." + std::string(kMegabyte, '0') + "1"; }, 0.0, kWhole},
+        HostileCase{"Digits", [] { return std::string(kMegabyte, '9'); }, kInfinity},
+        HostileCase{"NegativeDigits", [] { return "-" + std::string(kMegabyte, '1'); }, -kInfinity},
+        HostileCase{"Letters", [] { return std::string(kMegabyte, 'a'); }, 0.0},
+        HostileCase{"Blanks", [] { return repeated(" \t", kMegabyte / 2); }, 0.0},
+        HostileCase{"BlanksThenNumber", [] { return repeated("\t ", kMegabyte / 2) + "-2.5"; }, -2.5},
+        HostileCase{"LineBreakBeforeNumber", [] { return "\n" + std::string(kMegabyte, '7'); }, 0.0},
+        HostileCase{"MixWithLineBreaks", [] { return repeated("123\r\nabc 4.5e6\n", kMegabyte / 16); }, 123.0},
+        HostileCase{"Points", [] { return std::string(kMegabyte, '.'); }, 0.0},
+        HostileCase{"Signs", [] { return repeated("+-", kMegabyte / 2) + "1"; }, 0.0},
+        HostileCase{"DigitsThenSecondPoint", [] { return "0." + std::string(kMegabyte, '5') + ".5"; }, 5.0 / 9.0},
+        HostileCase{"HugeExponent", [] { return "12e" + std::string(kMegabyte, '9'); }, kInfinity},
+        HostileCase{"HugeNegativeExponent", [] { return "-12e-" + std::string(kMegabyte, '9'); }, -0.0},
+        HostileCase{"ZeroWithHugeExponent", [] { return "0e" + std::string(kMegabyte, '9'); }, 0.0},
+        HostileCase{"ExponentOfZeros", [] { return "2.5e+" + std::string(kMegabyte, '0') + "1"; }, 25.0},
+        HostileCase{"ExponentCutByLetter", [] { return "3e" + std::string(kMegabyte, '0') + "x1"; }, 3.0},
+        HostileCase{"ZerosAfterPointThenDigit", [] { return "0." + std::string(kMegabyte, '0') + "1"; }, 0.0},
         HostileCase{"ZerosAfterPointLiftedByExponent",
-                    [] { return "-." + std::string(kMegabyte, '0') + "15e" + std::to_string(kMegabyte + 2); }, -15.0,
-                    kWhole},
+                    [] { return "-." + std::string(kMegabyte, '0') + "15e" + std::to_string(kMegabyte + 2); }, -15.0},
         HostileCase{"DigitsLoweredByExponent",
-                    [] { return "7" + std::string(kMegabyte, '0') + "e-" + std::to_string(kMegabyte); }, 7.0, kWhole},
+                    [] { return "7" + std::string(kMegabyte, '0') + "e-" + std::to_string(kMegabyte); }, 7.0},
         HostileCase{"LeadingZerosThenDigits",
-                    [] { return std::string(kMegabyte, '0') + "9007199254740993"; }, 9007199254740992.0, kWhole},
+                    [] { return std::string(kMegabyte, '0') + "9007199254740993"; }, 9007199254740992.0},
         // Ties at both ends of the double range, tipped or not by a digit a
         // megabyte further on.
         HostileCase{"LargestTieGoesToInfinity", [] { return largestTie() + "." + std::string(kMegabyte, '0'); },
-                    kInfinity, kWhole},
+                    kInfinity},
         HostileCase{"BelowLargestTieStaysFinite",
                     [] {
                       std::string text = largestTie();
                       --text.back();  // it ends in 2, 4, 6 or 8
                       return text + "." + std::string(kMegabyte, '9');
                     },
-                    std::numeric_limits<double>::max(), kWhole},
+                    std::numeric_limits<double>::max()},
         HostileCase{"HalfSmallestGoesToZero",
                     [] { return "-" + halfSmallestDigits() + std::string(kMegabyte, '0') + "e-" +
                                 std::to_string(1075 + kMegabyte); },
-                    -0.0, kWhole},
+                    -0.0},
         HostileCase{"AboveHalfSmallestRoundsUp",
                     [] { return halfSmallestDigits() + std::string(kMegabyte, '0') + "1e-" +
                                 std::to_string(1075 + kMegabyte + 1); },
-                    std::numeric_limits<double>::denorm_min(), kWhole},
+                    std::numeric_limits<double>::denorm_min()},
         HostileCase{"TrailingZerosDecideTheTie",
                     // Halfway between two doubles, then a megabyte of zeros and a 1 that
                     // tips it upwards.
-                    [] { return "9007199254740993." + std::string(kMegabyte, '0') + "1"; }, 9007199254740994.0,
-                    kWhole}),
+                    [] { return "9007199254740993." + std::string(kMegabyte, '0') + "1"; }, 9007199254740994.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

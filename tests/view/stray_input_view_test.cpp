@@ -151,14 +151,14 @@ TEST(DropPendingInput, DropsClicksAndKeysAndDeliversTheRest) {
 class ProgramWithMessageBox {
  public:
   ProgramWithMessageBox()
-      : program(messages, clock, ui::AccessPassword::fromPlainText(testing_support::kTestPassword)),
-        views(program.registry()) {
+      : program(messages, clock, menu::AccessPassword::fromPlainText(testing_support::kTestPassword)),
+        views(program.registry(), [this](std::string_view className) { program.closeThroughFrame(className); }) {
     program.start();
     ViewProgram::settle();
   }
   ui::qt::QtMessageBox messages;
   testing_support::ScriptedClock clock;
-  app::Application program;
+  program::Program program;
   ui::qt::ViewManager views;
 };
 

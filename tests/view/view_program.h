@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "test_program.h"
+#include "ui/qt/toolkit.h"
 #include "ui/qt/view_manager.h"
 #include "ui/qt/window_view.h"
 
@@ -17,7 +18,11 @@ namespace testing_support {
 // the locked main menu is shown.
 class ViewProgram {
  public:
-  ViewProgram() : program(messages, clock, ui::AccessPassword::fromPlainText(kTestPassword)), views(program.registry()) {
+  ViewProgram()
+      : program(messages, clock, menu::AccessPassword::fromPlainText(kTestPassword)),
+        views(program.registry(), [this](std::string_view className) {
+          if (program.closeThroughFrame(className)) ui::qt::Toolkit::quit();
+        }) {
     program.start();
     settle();
   }
@@ -63,7 +68,7 @@ class ViewProgram {
 
   RecordingMessageBox messages;
   ScriptedClock clock;
-  app::Application program;
+  program::Program program;
   ui::qt::ViewManager views;
 };
 

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <cstdlib>
 
-#include "ui/qt/run.h"
+#include "ui/qt/toolkit.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -1,16 +1,18 @@
 #include "ui/qt/view_manager.h"
 
-#include <QCoreApplication>
+#include <utility>
 
-#include "app/window_names.h"
 #include "ui/qt/window_view.h"
 
 namespace ui::qt {
 
-ViewManager::ViewManager(app::WindowRegistry& registry) : registry_(&registry) { registry_->setObserver(this); }
+ViewManager::ViewManager(ui::Windows& windows, ClosedThroughFrame closed)
+    : windows_(&windows), closed_(std::move(closed)) {
+  windows_->setObserver(this);
+}
 
 ViewManager::~ViewManager() {
-  registry_->setObserver(nullptr);
+  windows_->setObserver(nullptr);
   for (const auto& [name, view] : views_) {
     view->detach();
     delete view;
@@ -19,7 +21,9 @@ ViewManager::~ViewManager() {
 
 void ViewManager::windowMade(ui::Window& window) {
   const std::string_view className = window.className();
-  auto* view = new WindowView(window, [this, className] { closedByUser(className); });
+  auto* view = new WindowView(window, [this, className] {
+    if (closed_) closed_(className);
+  });
   views_[std::string(className)] = view;
 }
 
@@ -36,15 +40,6 @@ void ViewManager::windowDiscarded(ui::Window& window) {
 WindowView* ViewManager::view(std::string_view className) const {
   const auto found = views_.find(className);
   return found == views_.end() ? nullptr : found->second;
-}
-
-void ViewManager::closedByUser(std::string_view className) {
-  if (className == app::kMenu) {
-    QCoreApplication::quit();
-    return;
-  }
-  registry_->discard(className);
-  registry_->show(app::kMenu);
 }
 
 }  // namespace ui::qt

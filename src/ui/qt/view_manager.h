@@ -1,21 +1,24 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 
-#include "app/window_registry.h"
+#include "ui/window.h"
 
 namespace ui::qt {
 
 class WindowView;
 
-// Makes a view for every window the registry makes. Closing a calculator
-// window through its frame discards it, to be made anew in its opening look,
-// and brings back the main menu; closing the main menu ends the program.
-class ViewManager final : public app::RegistryObserver {
+// Makes a view for every window that the registry makes, and drops it when
+// the registry discards the window. What closing a window through its frame
+// does is the program's to say: the manager only reports it.
+class ViewManager final : public ui::WindowsObserver {
  public:
-  explicit ViewManager(app::WindowRegistry& registry);
+  using ClosedThroughFrame = std::function<void(std::string_view className)>;
+
+  ViewManager(ui::Windows& windows, ClosedThroughFrame closed);
   ~ViewManager() override;
   ViewManager(const ViewManager&) = delete;
   ViewManager& operator=(const ViewManager&) = delete;
@@ -27,9 +30,8 @@ class ViewManager final : public app::RegistryObserver {
   [[nodiscard]] WindowView* view(std::string_view className) const;
 
  private:
-  void closedByUser(std::string_view className);
-
-  app::WindowRegistry* registry_;
+  ui::Windows* windows_;
+  ClosedThroughFrame closed_;
   std::map<std::string, WindowView*, std::less<>> views_;
 };
 

@@ -34,11 +34,11 @@ bool isLightweight(ui::Kind kind) { return kind == ui::Kind::Label || kind == ui
 
 bool takesFocus(ui::Kind kind) { return kind == ui::Kind::Button || kind == ui::Kind::TextBox; }
 
-void setColours(QWidget* widget, const ui::ControlLayout& definition, QPalette::ColorRole backRole,
+void setColours(QWidget* widget, const ui::ControlLayout& controlLayout, QPalette::ColorRole backRole,
                 QPalette::ColorRole textRole) {
   QPalette palette = widget->palette();
-  if (definition.back) palette.setColor(backRole, toQColor(*definition.back));
-  if (definition.fore) palette.setColor(textRole, toQColor(*definition.fore));
+  if (controlLayout.back) palette.setColor(backRole, toQColor(*controlLayout.back));
+  if (controlLayout.fore) palette.setColor(textRole, toQColor(*controlLayout.fore));
   widget->setPalette(palette);
 }
 
@@ -61,24 +61,24 @@ void WindowView::detach() {
 }
 
 void WindowView::build() {
-  const ui::WindowLayout& definition = window_->definition();
-  setObjectName(toQString(definition.className));
-  setWindowTitle(toQString(definition.caption));
+  const ui::WindowLayout& windowLayout = window_->layout();
+  setObjectName(toQString(windowLayout.className));
+  setWindowTitle(toQString(windowLayout.caption));
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, toQColor(definition.back));
+  palette.setColor(QPalette::Window, toQColor(windowLayout.back));
   setPalette(palette);
   setAutoFillBackground(true);
-  if (definition.font) setFont(toQFont(*definition.font));
-  resize(toPixels(definition.clientWidth), toPixels(definition.clientHeight));
+  if (windowLayout.font) setFont(toQFont(*windowLayout.font));
+  resize(toPixels(windowLayout.clientWidth), toPixels(windowLayout.clientHeight));
 
   for (const bool lightweight : {true, false}) {
     for (ui::Control& control : window_->controls()) {
       if (isLightweight(control.kind()) != lightweight) continue;
       QWidget* widget = makeControl(control);
-      const ui::Place& place = control.definition().place;
+      const ui::Place& place = control.layout().place;
       widget->setObjectName(toQString(control.name()));
       widget->setGeometry(toPixels(place.left), toPixels(place.top), toPixels(place.width), toPixels(place.height));
-      if (control.definition().font) widget->setFont(toQFont(*control.definition().font));
+      if (control.layout().font) widget->setFont(toQFont(*control.layout().font));
       widget->setVisible(control.visible());
       widgets_.emplace(std::string(control.name()), widget);
     }
@@ -90,7 +90,7 @@ void WindowView::build() {
   surface_->raise();
 
   const bool hasCancel = std::any_of(window_->controls().begin(), window_->controls().end(),
-                                     [](const ui::Control& control) { return control.definition().cancel; });
+                                     [](const ui::Control& control) { return control.layout().cancel; });
   if (hasCancel) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
@@ -101,14 +101,14 @@ void WindowView::build() {
 }
 
 QWidget* WindowView::makeControl(ui::Control& control) {
-  const ui::ControlLayout& definition = control.definition();
+  const ui::ControlLayout& controlLayout = control.layout();
   const std::string_view name = control.name();
-  switch (definition.kind) {
+  switch (controlLayout.kind) {
     case ui::Kind::Button: {
       auto* button = new FlatButton(this);
       button->setText(toQString(control.text()));
-      if (definition.back) button->setFill(toQColor(*definition.back));
-      setColours(button, definition, QPalette::Button, QPalette::ButtonText);
+      if (controlLayout.back) button->setFill(toQColor(*controlLayout.back));
+      setColours(button, controlLayout, QPalette::Button, QPalette::ButtonText);
       connect(button, &QAbstractButton::clicked, this, [this, name] {
         const HandlerRun run;
         if (window_ != nullptr) window_->click(name);
@@ -116,14 +116,15 @@ QWidget* WindowView::makeControl(ui::Control& control) {
       return button;
     }
     case ui::Kind::TextBox: {
-      if (definition.multiLine) {
+      if (controlLayout.multiLine) {
         auto* box = new MultiLineTextBox(this);
         wrapLikeTextBox(*box);
-        box->setVerticalScrollBarPolicy(definition.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        box->setVerticalScrollBarPolicy(controlLayout.verticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setTabChangesFocus(true);
         setWrappedText(*box, toQString(control.text()));
-        setColours(box, definition, QPalette::Base, QPalette::Text);
+        setColours(box, controlLayout, QPalette::Base, QPalette::Text);
         connect(box, &QPlainTextEdit::textChanged, this, [this, box, &control] {
           if (!updating_) control.typedText(textBoxText(*box).toStdString());
         });
@@ -131,9 +132,9 @@ QWidget* WindowView::makeControl(ui::Control& control) {
       }
       auto* box = new QLineEdit(this);
       box->setMaxLength(std::numeric_limits<int>::max());
-      box->setAlignment(definition.align == ui::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+      box->setAlignment(controlLayout.align == ui::Align::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
       box->setText(toQString(control.text()));
-      setColours(box, definition, QPalette::Base, QPalette::Text);
+      setColours(box, controlLayout, QPalette::Base, QPalette::Text);
       connect(box, &QLineEdit::textEdited, this,
               [&control](const QString& text) { control.typedText(text.toStdString()); });
       return box;
@@ -141,14 +142,14 @@ QWidget* WindowView::makeControl(ui::Control& control) {
     case ui::Kind::Label: {
       auto* label = new QLabel(toQString(control.text()), this);
       label->setWordWrap(true);
-      label->setAlignment((definition.align == ui::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-      label->setAutoFillBackground(definition.back.has_value());
+      label->setAlignment((controlLayout.align == ui::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+      label->setAutoFillBackground(controlLayout.back.has_value());
       label->setAttribute(Qt::WA_TransparentForMouseEvents);
-      setColours(label, definition, QPalette::Window, QPalette::WindowText);
+      setColours(label, controlLayout, QPalette::Window, QPalette::WindowText);
       return label;
     }
     case ui::Kind::Picture:
-      return new PictureFrame(toQString(definition.picture), definition.border, this);
+      return new PictureFrame(toQString(controlLayout.picture), controlLayout.border, this);
   }
   return nullptr;
 }
@@ -156,10 +157,10 @@ QWidget* WindowView::makeControl(ui::Control& control) {
 void WindowView::setTabOrder() {
   std::vector<const ui::Control*> order;
   for (const ui::Control& control : window_->controls()) {
-    if (control.definition().tabIndex >= 0 && takesFocus(control.kind())) order.push_back(&control);
+    if (control.layout().tabIndex >= 0 && takesFocus(control.kind())) order.push_back(&control);
   }
   std::stable_sort(order.begin(), order.end(), [](const ui::Control* left, const ui::Control* right) {
-    return left->definition().tabIndex < right->definition().tabIndex;
+    return left->layout().tabIndex < right->layout().tabIndex;
   });
   for (std::size_t i = 1; i < order.size(); ++i) {
     QWidget::setTabOrder(widget(order[i - 1]->name()), widget(order[i]->name()));
@@ -172,13 +173,13 @@ void WindowView::setTabOrder() {
 void WindowView::focusFirstControl() {
   std::vector<const ui::Control*> candidates;
   for (const ui::Control& control : window_->controls()) {
-    if (control.definition().tabIndex >= 0 && takesFocus(control.kind()) && control.visible()) {
+    if (control.layout().tabIndex >= 0 && takesFocus(control.kind()) && control.visible()) {
       candidates.push_back(&control);
     }
   }
   const auto first = std::min_element(candidates.begin(), candidates.end(),
                                       [](const ui::Control* left, const ui::Control* right) {
-                                        return left->definition().tabIndex < right->definition().tabIndex;
+                                        return left->layout().tabIndex < right->layout().tabIndex;
                                       });
   if (first != candidates.end()) widget((*first)->name())->setFocus(Qt::OtherFocusReason);
 }

@@ -1,4 +1,4 @@
-#include "ui/access_password.h"
+#include "menu/access_password.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -6,7 +6,7 @@
 
 #include "access_password_digest.h"
 
-namespace ui {
+namespace menu {
 namespace {
 
 std::string digestOf(std::string_view salt, std::string_view text) {
@@ -44,4 +44,4 @@ bool AccessPassword::matches(std::string_view typed) const {
   return sameInConstantTime(digestOf(salt_, typed), digestHex_);
 }
 
-}  // namespace ui
+}  // namespace menu

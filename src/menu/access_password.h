@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace menu {
 
 // The access password, held as a salted SHA-256 digest. A typed text matches
 // only when it is the password exactly: case, blanks and length count and
@@ -23,4 +23,4 @@ class AccessPassword {
   std::string digestHex_;
 };
 
-}  // namespace ui
+}  // namespace menu

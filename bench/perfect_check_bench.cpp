@@ -37,7 +37,7 @@ class SilentMessageBox final : public ui::MessageBox {
 class IgnoringObserver final : public ui::SurfaceObserver {
  public:
   void surfaceCleared() override {}
-  void numberDrawn(std::int64_t /*value*/, std::int64_t /*line*/) override {}
+  void numberDrawn(std::int64_t /*value*/, std::int64_t /*firstLine*/, std::int64_t /*times*/) override {}
 };
 
 enum class Drawing { QtSurface, IgnoringObserver, Headless };

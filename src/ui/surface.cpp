@@ -9,9 +9,10 @@ void Surface::clear() {
   for (SurfaceObserver* observer : observers_) observer->surfaceCleared();
 }
 
-void Surface::drawNumber(std::int64_t value) {
-  for (SurfaceObserver* observer : observers_) observer->numberDrawn(value, position_);
-  ++position_;
+void Surface::drawNumber(std::int64_t value, std::int64_t times) {
+  if (times < 1) return;
+  for (SurfaceObserver* observer : observers_) observer->numberDrawn(value, position_, times);
+  position_ += times;
 }
 
 void Surface::addObserver(SurfaceObserver* observer) { observers_.push_back(observer); }

@@ -31,7 +31,7 @@ class ClearCounter final : public ui::SurfaceObserver {
   ClearCounter(const ClearCounter&) = delete;
   ClearCounter& operator=(const ClearCounter&) = delete;
   void surfaceCleared() override { ++clears; }
-  void numberDrawn(std::int64_t /*value*/, std::int64_t /*line*/) override {}
+  void numberDrawn(std::int64_t /*value*/, std::int64_t /*firstLine*/, std::int64_t /*times*/) override {}
   int clears = 0;
 
  private:

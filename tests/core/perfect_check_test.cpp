@@ -21,7 +21,7 @@ const Names kCrossLook{"Label1", "Text1", "Commandp", "Image2", "Command2", "Com
 const Names kBothLook{"Label1", "Text1", "Commandp", "Image1", "Image2", "Command2", "Command3"};
 
 // Everything done on a window's drawing surface, in order: "value@line" for a
-// draw, "clear" for a clear.
+// single draw, "value@line*times" for a run of draws, "clear" for a clear.
 class RecordingSurface final : public ui::SurfaceObserver {
  public:
   explicit RecordingSurface(ui::Surface& surface) : surface_(&surface) { surface_->addObserver(this); }
@@ -30,8 +30,9 @@ class RecordingSurface final : public ui::SurfaceObserver {
   RecordingSurface& operator=(const RecordingSurface&) = delete;
 
   void surfaceCleared() override { events.emplace_back("clear"); }
-  void numberDrawn(std::int64_t value, std::int64_t line) override {
-    events.push_back(std::to_string(value) + "@" + std::to_string(line));
+  void numberDrawn(std::int64_t value, std::int64_t firstLine, std::int64_t times) override {
+    events.push_back(std::to_string(value) + "@" + std::to_string(firstLine) +
+                     (times == 1 ? "" : "*" + std::to_string(times)));
   }
   Events events;
 

@@ -13,7 +13,7 @@ namespace {
 
 // Reading the clock costs more than a draw: while something waits to be
 // shown it is read once in so many draws, far less than a frame apart.
-constexpr int kDrawsPerClockRead = 256;
+constexpr std::int64_t kDrawsPerClockRead = 256;
 // About as often as a screen can show.
 constexpr qint64 kFrameMilliseconds = 16;
 
@@ -48,14 +48,66 @@ void SurfaceView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) measureLines();
 }
 
+void SurfaceView::drawRun(std::int64_t value, std::int64_t firstLine, std::int64_t times) {
+  // Goes through the run from one event of its single draws to the next (a
+  // first change, a clock read), doing the draws in between at once: what
+  // each repaint shows is what the draws one by one would have left then.
+  // Only a run that starts on the next free line keeps lines, up to the
+  // bottom edge.
+  std::int64_t toKeep = firstLine == kept_ ? std::min(fitting_ - kept_, times) : 0;
+  std::int64_t toCount = times;
+  bool frameDue = true;
+  while (toCount > 0) {
+    if (!dirty_) {
+      // As with a single draw, the first change is not counted, and while
+      // nothing changes nothing is counted.
+      if (toKeep <= 0) return;
+      keep(value, 1);
+      --toKeep;
+      --toCount;
+      firstChange();
+      continue;
+    }
+    // The draws of a run take no time: once a read in it finds no frame due,
+    // its later reads would find none either.
+    if (!frameDue || toCount < drawsUntilClockRead_) {
+      keep(value, toKeep);
+      countWithoutReadingClock(toCount);
+      return;
+    }
+    const std::int64_t untilRead = drawsUntilClockRead_;
+    const std::int64_t keptBeforeRead = std::min(toKeep, untilRead);
+    keep(value, keptBeforeRead);
+    toKeep -= keptBeforeRead;
+    toCount -= untilRead;
+    frameDue = repaintIfDue();
+  }
+}
+
+void SurfaceView::keep(std::int64_t value, std::int64_t count) {
+  if (count <= 0) return;
+  std::fill_n(lines_.begin() + static_cast<std::ptrdiff_t>(kept_), count, value);
+  kept_ += count;
+}
+
+void SurfaceView::countWithoutReadingClock(std::int64_t draws) {
+  // The skipped reads still restart the count, so the next read comes where
+  // the draws one by one would make it.
+  if (draws < drawsUntilClockRead_) {
+    drawsUntilClockRead_ -= draws;
+  } else {
+    drawsUntilClockRead_ = kDrawsPerClockRead - (draws - drawsUntilClockRead_) % kDrawsPerClockRead;
+  }
+}
+
 void SurfaceView::firstChange() {
   dirty_ = true;
   update();  // the event loop paints what a handler leaves once it returns
 }
 
-void SurfaceView::repaintIfDue() {
+bool SurfaceView::repaintIfDue() {
   drawsUntilClockRead_ = kDrawsPerClockRead;
-  if (sinceRepaint_.elapsed() < kFrameMilliseconds) return;
+  if (sinceRepaint_.elapsed() < kFrameMilliseconds) return false;
   // Often the screen already shows every line as it is, as when each step
   // draws a multiple of 30 and clears it again: then nothing is painted.
   bool changed = false;
@@ -64,11 +116,12 @@ void SurfaceView::repaintIfDue() {
   }
   if (!changed) {
     dirty_ = false;
-    return;
+    return true;
   }
   repaint();
   sinceRepaint_.restart();
   if (repaintHook_) repaintHook_();
+  return true;
 }
 
 std::optional<std::int64_t> SurfaceView::current(std::int64_t line) const {

@@ -25,16 +25,18 @@ class SurfaceView final : public QWidget, public ui::SurfaceObserver {
   SurfaceView(const SurfaceView&) = delete;
   SurfaceView& operator=(const SurfaceView&) = delete;
 
-  // Called at every step of a long check: a few comparisons and stores, and
-  // no call unless a frame may be due.
+  // Called at every step of a long check: a single draw costs a few
+  // comparisons and stores, and no call unless a frame may be due; a run of
+  // draws costs no more than the lines it keeps, however long it is.
   void surfaceCleared() override {
     if (kept_ == 0) return;
     kept_ = 0;
     if (!dirty_) firstChange();
   }
-  void numberDrawn(std::int64_t value, std::int64_t line) override {
+  void numberDrawn(std::int64_t value, std::int64_t firstLine, std::int64_t times) override {
+    if (times != 1) return drawRun(value, firstLine, times);
     // Lines below the bottom edge cannot be seen: they are not kept.
-    if (line == kept_ && line < fitting_) {
+    if (firstLine == kept_ && firstLine < fitting_) {
       lines_[static_cast<std::size_t>(kept_++)] = value;
       if (!dirty_) return firstChange();
     }
@@ -57,8 +59,11 @@ class SurfaceView final : public QWidget, public ui::SurfaceObserver {
 
  private:
   void measureLines();
+  void drawRun(std::int64_t value, std::int64_t firstLine, std::int64_t times);
+  void keep(std::int64_t value, std::int64_t count);
+  void countWithoutReadingClock(std::int64_t draws);
   void firstChange();
-  void repaintIfDue();
+  bool repaintIfDue();  // whether a frame was due
   [[nodiscard]] std::optional<std::int64_t> current(std::int64_t line) const;
   [[nodiscard]] QRect lineRect(std::int64_t line) const;
 
@@ -69,7 +74,7 @@ class SurfaceView final : public QWidget, public ui::SurfaceObserver {
   int lineSpacing_ = 1;
   std::vector<std::optional<std::int64_t>> shown_;  // what each line shows on the screen
   QElapsedTimer sinceRepaint_;
-  int drawsUntilClockRead_ = 1;
+  std::int64_t drawsUntilClockRead_ = 1;
   bool dirty_ = false;  // changed since the screen was last brought up to date
   std::function<void()> repaintHook_;
 };

@@ -1,9 +1,12 @@
 #include "perfect/perfect_check_window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
 #include "app/navigation.h"
+#include "numeric/next_divisor.h"
 #include "numeric/number_text.h"
 #include "numeric/typed_divisor_sum.h"
 #include "numeric/whole.h"
@@ -27,15 +30,9 @@ void PerfectCheckWindow::check() {
   const double bound = n / 2;
   std::int64_t sum = 0;
   if (bound >= 1) {
-    // Each step draws its sum, so the divisors are tried here one at a time.
-    // The sum is held in 64 bits: for some numbers near 2^31 it passes 2^31
-    // in the last steps (551350800's reaches 2261719152).
-    const std::int32_t whole = numeric::toInt32HalfEven(n).value_or(0);
-    for (std::int64_t i = 1; static_cast<double>(i) <= bound; ++i) {
-      if (whole % i == 0) sum += i;
-      surface().drawNumber(sum);
-      if (sum % 30 == 0) surface().clear();
-    }
+    // n is at least 2 here, so it has a nearest whole; every i with
+    // i <= n / 2 is tried, and n / 2 is exact.
+    sum = drawRunningSums(numeric::toInt32HalfEven(n).value_or(0), static_cast<std::int64_t>(std::floor(bound)));
   }
 
   if (numeric::equalsWhole(n, sum)) {  // n as typed, not rounded
@@ -47,6 +44,42 @@ void PerfectCheckWindow::check() {
   control("Command1").setVisible(false);
   control("Command2").setVisible(true);
   control("Command3").setVisible(true);
+}
+
+std::int64_t PerfectCheckWindow::drawRunningSums(std::int32_t whole, std::int64_t lastStep) {
+  // Each step i adds i to the sum when it divides the number, draws the sum
+  // and clears the surface when the sum is a multiple of 30. Between two
+  // divisors the sum stays as it is, so the steps there are drawn as one run;
+  // runs are cut so that the screen keeps up while the divisors are sought.
+  constexpr std::int64_t kLongestRun = std::int64_t{1} << 18;
+  std::int64_t sum = 0;  // in 64 bits: 551350800's passes 2^31 at its last step
+  std::int64_t step = 1;
+  while (step <= lastStep) {
+    const std::int64_t runEnd = std::min(lastStep, step + kLongestRun - 1);
+    const std::int64_t divisor = numeric::nextDivisor(whole, step, runEnd);
+    if (divisor == 0) {
+      drawSteps(sum, runEnd - step + 1);
+      step = runEnd + 1;
+    } else {
+      drawSteps(sum, divisor - step);
+      sum += divisor;
+      drawSteps(sum, 1);
+      step = divisor + 1;
+    }
+  }
+  return sum;
+}
+
+void PerfectCheckWindow::drawSteps(std::int64_t sum, std::int64_t steps) {
+  if (steps <= 0) return;
+  if (sum % 30 == 0) {
+    // Each step draws the sum and clears it again at once: however many
+    // steps there are, they leave what one leaves.
+    surface().drawNumber(sum);
+    surface().clear();
+  } else {
+    surface().drawNumber(sum, steps);
+  }
 }
 
 void PerfectCheckWindow::reset() { backToOpening(); }

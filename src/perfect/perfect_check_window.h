@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/window.h"
 
 namespace perfect {
@@ -16,6 +18,11 @@ class PerfectCheckWindow final : public ui::Window {
 
  private:
   void check();
+  // The steps of the check from 1 to lastStep: returns the divisor sum.
+  std::int64_t drawRunningSums(std::int32_t whole, std::int64_t lastStep);
+  // That many steps that each draw the sum (and clear it when it is a
+  // multiple of 30).
+  void drawSteps(std::int64_t sum, std::int64_t steps);
   void reset();
   void narrowReturn();
   void fullWidthReturn();

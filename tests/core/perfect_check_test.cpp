@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -88,6 +89,89 @@ Events fortyRun() {
   return events + drawn({50}) + kClear;
 }
 
+struct Draw {
+  std::int64_t value = 0;
+  std::int64_t line = 0;
+  std::int64_t times = 0;  // 0: a clear
+};
+
+Draw parsed(const std::string& event) {
+  if (event == "clear") return {};
+  const std::size_t at = event.find('@');
+  const std::size_t star = event.find('*');
+  return {std::stoll(event.substr(0, at)), std::stoll(event.substr(at + 1, star - at - 1)),
+          star == std::string::npos ? 1 : std::stoll(event.substr(star + 1))};
+}
+
+std::string written(const Draw& draw) {
+  if (draw.times == 0) return "clear";
+  return std::to_string(draw.value) + "@" + std::to_string(draw.line) +
+         (draw.times == 1 ? "" : "*" + std::to_string(draw.times));
+}
+
+// What a sequence of draws and clears leaves on the surface, step by step,
+// written one way: draws of one number on consecutive lines as one run, and a
+// number drawn on the top line and cleared at once, again and again, as one
+// such draw and clear.
+Events normalized(const Events& events) {
+  std::vector<Draw> draws;
+  for (const std::string& event : events) {
+    const Draw draw = parsed(event);
+    const std::size_t count = draws.size();
+    if (draw.times > 0 && count > 0 && draws.back().times > 0 && draws.back().value == draw.value &&
+        draws.back().line + draws.back().times == draw.line) {
+      draws.back().times += draw.times;
+    } else if (draw.times == 0 && count >= 3 && draws[count - 1].times == 1 && draws[count - 1].line == 0 &&
+               draws[count - 2].times == 0 && draws[count - 3].times == 1 && draws[count - 3].line == 0 &&
+               draws[count - 3].value == draws[count - 1].value) {
+      draws.pop_back();  // the same draw and clear as just before
+    } else {
+      draws.push_back(draw);
+    }
+  }
+  Events result;
+  for (const Draw& draw : draws) result.push_back(written(draw));
+  return result;
+}
+
+// The check's draws worked out from the divisors of the number, found up to
+// its square root: the running sum once per step i = 1 .. lastStep, cleared
+// after each draw of a multiple of 30, then the final clear.
+Events referenceCheck(std::int64_t whole, std::int64_t lastStep) {
+  std::vector<std::int64_t> divisors;
+  for (std::int64_t d = 1; d * d <= whole; ++d) {
+    if (whole % d != 0) continue;
+    divisors.push_back(d);
+    if (d * d != whole) divisors.push_back(whole / d);
+  }
+  std::sort(divisors.begin(), divisors.end());
+  Events events;
+  std::int64_t sum = 0;
+  std::int64_t line = 0;
+  std::int64_t step = 1;
+  const auto drawSteps = [&](std::int64_t steps) {
+    if (steps <= 0) return;
+    if (sum % 30 == 0) {
+      events.push_back(written({sum, line, 1}));
+      events.emplace_back("clear");
+      line = 0;
+    } else {
+      events.push_back(written({sum, line, steps}));
+      line += steps;
+    }
+  };
+  for (const std::int64_t divisor : divisors) {
+    if (divisor > lastStep) break;
+    drawSteps(divisor - step);
+    sum += divisor;
+    drawSteps(1);
+    step = divisor + 1;
+  }
+  drawSteps(lastStep - step + 1);
+  events.emplace_back("clear");
+  return events;
+}
+
 struct CheckCase {
   const char* name;
   std::string typed;
@@ -104,7 +188,7 @@ TEST_P(PerfectCheck, DrawsEverySumThenShowsItsPicture) {
   RecordingSurface surface(window.surface());
   program.type(kForm, "Text1", GetParam().typed);
   EXPECT_TRUE(program.click(kForm, "Commandp"));
-  EXPECT_EQ(surface.events, GetParam().events);
+  EXPECT_EQ(normalized(surface.events), normalized(GetParam().events));
   EXPECT_EQ(visibleControls(window), GetParam().look);
   EXPECT_EQ(program.control(kForm, "Text1").text(), GetParam().typed);
 }
@@ -138,6 +222,40 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"TwoToTheFiftyThreeAndOne", "9007199254740993", {}, kOpeningLook},
         CheckCase{"BeyondDoubleRange", "1e999", {}, kOpeningLook},
         CheckCase{"BeyondDoubleRangeNegative", "-1e999", kClear, kCrossLook}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Larger numbers against the draws worked out from their divisors: long runs
+// between divisors, runs on multiples of 30, runs longer than the check's
+// own pieces, and a sum that passes 2^31 at the last step.
+struct LargeCase {
+  const char* name;
+  const char* typed;
+  std::int64_t whole;
+  std::int64_t lastStep;
+  const Names& look;
+  friend void PrintTo(const LargeCase& test, std::ostream* out) { *out << test.name; }
+};
+
+class PerfectCheckLarge : public ::testing::TestWithParam<LargeCase> {};
+
+TEST_P(PerfectCheckLarge, DrawsWhatTheStepsOneByOneDraw) {
+  TestProgram program;
+  ui::Window& window = program.open(kForm);
+  RecordingSurface surface(window.surface());
+  program.type(kForm, "Text1", GetParam().typed);
+  EXPECT_TRUE(program.click(kForm, "Commandp"));
+  EXPECT_EQ(normalized(surface.events), normalized(referenceCheck(GetParam().whole, GetParam().lastStep)));
+  EXPECT_EQ(visibleControls(window), GetParam().look);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, PerfectCheckLarge,
+    ::testing::Values(LargeCase{"Forty", "40", 40, 20, kCrossLook},
+                      LargeCase{"EightThousand", "8128", 8128, 4064, kTickLook},
+                      LargeCase{"Million", "1000000", 1000000, 500000, kCrossLook},
+                      LargeCase{"PrimeBeyondOnePiece", "1048573", 1048573, 524286, kCrossLook},
+                      LargeCase{"Fractional", "33550336.5", 33550336, 16775168, kCrossLook},
+                      LargeCase{"SumPassesTwoToTheThirtyOne", "551350800", 551350800, 275675400, kCrossLook}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PerfectCheckRuns, PicturesAccumulateUntilReset) {

@@ -1,9 +1,9 @@
-// The perfect-number check of 10^7: five million steps, each drawing the
-// running sum. Once on the real Qt surface (offscreen platform), once on the
-// headless window, whose surface keeps nothing but its drawing position, and
-// once with a surface observer that does nothing (the cost of telling a view
-// at all). Drawing should cost bookkeeping only: the Qt surface should stay
-// within twice the headless check.
+// The perfect-number check window's "Пуск", which draws the running divisor
+// sum at every step, beside one undrawn divisor sum of the same number: the
+// check should cost little more than the divisibility tests themselves.
+// The check runs on the real Qt surface (offscreen platform), on the headless
+// window, whose surface keeps nothing but its drawing position, and with a
+// surface observer that does nothing (the cost of telling a view at all).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,10 +15,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/window_names.h"
 #include "menu/access_password.h"
+#include "numeric/divisor_sum.h"
 #include "peak_memory.h"
 #include "program/program.h"
 #include "ui/platform.h"
@@ -42,19 +44,18 @@ class IgnoringObserver final : public ui::SurfaceObserver {
 
 enum class Drawing { QtSurface, IgnoringObserver, Headless };
 
-constexpr std::int64_t kSteps = 5'000'000;
-
-// The program with the check window shown and 10^7 typed into it.
+// The program with the check window shown and a number typed into it.
 class CheckProgram {
  public:
-  explicit CheckProgram(Drawing drawing) : program_(messages_, clock_, menu::AccessPassword::fromPlainText("314")) {
+  CheckProgram(Drawing drawing, std::int64_t number)
+      : program_(messages_, clock_, menu::AccessPassword::fromPlainText("314")) {
     if (drawing == Drawing::QtSurface) {
       views_ = std::make_unique<ui::qt::ViewManager>(program_.registry(), ui::qt::ViewManager::ClosedThroughFrame{});
     }
     program_.start();
     program_.registry().window(app::kMenu).hide();
     window().show();
-    window().control("Text1").typedText("10000000");
+    window().control("Text1").typedText(std::to_string(number));
     if (drawing == Drawing::IgnoringObserver) window().surface().addObserver(&ignoring_);
     QApplication::processEvents();
   }
@@ -72,16 +73,23 @@ class CheckProgram {
   IgnoringObserver ignoring_;
 };
 
+// The steps of a check (one divisibility test each) per second.
+void reportSteps(benchmark::State& state, std::int64_t number) {
+  state.counters["steps"] =
+      benchmark::Counter(static_cast<double>(number / 2), benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void runChecks(benchmark::State& state, Drawing drawing) {
   const PeakMemory memory;
-  CheckProgram check(drawing);
+  const std::int64_t number = state.range(0);
+  CheckProgram check(drawing, number);
   for (auto _ : state) {
     if (!check.window().click("Commandp")) state.SkipWithError("the check did not run");
     state.PauseTiming();
     QApplication::processEvents();  // the event loop paints what the check left
     state.ResumeTiming();
   }
-  state.SetItemsProcessed(state.iterations() * kSteps);
+  reportSteps(state, number);
   memory.report(state);
 }
 
@@ -89,14 +97,30 @@ void CheckOnQtSurface(benchmark::State& state) { runChecks(state, Drawing::QtSur
 void CheckWithIgnoringObserver(benchmark::State& state) { runChecks(state, Drawing::IgnoringObserver); }
 void CheckOnSurfaceThatKeepsNothing(benchmark::State& state) { runChecks(state, Drawing::Headless); }
 
+// The same divisibility tests with nothing drawn: one proper-divisor sum.
+void UndrawnDivisorSum(benchmark::State& state) {
+  const std::int64_t number = state.range(0);
+  for (auto _ : state) benchmark::DoNotOptimize(numeric::divisorSumUpTo(number, number / 2));
+  reportSteps(state, number);
+}
+
 double fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
 
-BENCHMARK(CheckOnQtSurface)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
-BENCHMARK(CheckWithIgnoringObserver)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
-BENCHMARK(CheckOnSurfaceThatKeepsNothing)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+// 10^7: five million steps, the sum on a multiple of 30 at 3.9 million of
+// them; 100000007 and 2147483646: long runs between few divisors.
+void numbers(benchmark::internal::Benchmark* benchmark) {
+  for (const std::int64_t number : {10'000'000, 100'000'007, 2'147'483'646}) benchmark->Arg(number);
+  benchmark->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+}
 
-// The console report, then the Qt surface's time over the others', each the
-// fastest of its repetitions: on a busy machine the fastest is the steadiest.
+BENCHMARK(CheckOnQtSurface)->Apply(numbers);
+BENCHMARK(CheckWithIgnoringObserver)->Apply(numbers);
+BENCHMARK(CheckOnSurfaceThatKeepsNothing)->Apply(numbers);
+BENCHMARK(UndrawnDivisorSum)->Apply(numbers);
+
+// The console report, then for each number the Qt surface's time over the
+// others', each the fastest of its repetitions: on a busy machine the
+// fastest is the steadiest.
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -106,22 +130,24 @@ class RatioReporter final : public benchmark::ConsoleReporter {
       const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
       const bool fastestOfMany = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
       if ((single || fastestOfMany) && !run.error_occurred) {
-        fastest_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        fastest_[{run.run_name.args, run.run_name.function_name}] = run.GetAdjustedRealTime();
       }
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const auto qt = fastest_.find("CheckOnQtSurface");
-    if (qt == fastest_.end()) return;
-    for (const auto& [name, time] : fastest_) {
-      if (name == qt->first || time <= 0) continue;
-      std::printf("fastest CheckOnQtSurface / fastest %s: %.2f\n", name.c_str(), qt->second / time);
+    for (const auto& [key, time] : fastest_) {
+      const auto& [number, name] = key;
+      if (name == "CheckOnQtSurface") continue;
+      const auto qt = fastest_.find({number, "CheckOnQtSurface"});
+      if (qt == fastest_.end() || time <= 0) continue;
+      std::printf("%s: fastest CheckOnQtSurface %.2f ms / fastest %s %.2f ms = %.2f\n", number.c_str(), qt->second,
+                  name.c_str(), time, qt->second / time);
     }
   }
 
  private:
-  std::map<std::string, double> fastest_;
+  std::map<std::pair<std::string, std::string>, double> fastest_;
 };
 
 }  // namespace

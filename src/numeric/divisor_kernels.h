@@ -42,6 +42,9 @@ bool processorRunsAvx2Kernels();
 std::int64_t lanes16SumUpTo(std::int64_t n, std::int64_t last);
 // 8 lanes of single-precision division; n up to 2^24.
 std::int64_t floatLanesSumUpTo(std::int64_t n, std::int64_t last);
+// 32 lanes of 32-bit remainders updated by subtraction, after division
+// lanes for the small divisors; n below 2^31.
+std::int64_t remainderLanesSumUpTo(std::int64_t n, std::int64_t last);
 // 4 lanes of double-precision division; n up to 2^53.
 std::int64_t doubleLanesSumUpTo(std::int64_t n, std::int64_t last);
 #endif

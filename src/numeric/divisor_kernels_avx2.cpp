@@ -1,8 +1,6 @@
-// Divisor sums on AVX2 lanes. Only the functions marked with the avx2/fma
-// target use those instructions, so this file builds for any x86-64 and the
-// kernels run only after processorRunsAvx2Kernels() has said yes.
+// Divisor sums on AVX2 lanes: 16-bit lanes and division lanes.
 
-#include "numeric/divisor_kernels.h"
+#include "numeric/lanes_avx2.h"
 
 #if NUMERIC_HAS_AVX2_KERNELS
 
@@ -11,9 +9,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-
-#define NUMERIC_AVX2 __attribute__((target("avx2,fma")))
-#define NUMERIC_AVX2_INLINE __attribute__((target("avx2,fma"), always_inline)) inline
 
 namespace numeric::kernels {
 
@@ -31,10 +26,7 @@ inline void addLaneDivisors(std::uint32_t mask, std::int64_t first, std::int64_t
   for (; mask != 0; mask &= mask - 1) sum += first + std::countr_zero(mask);
 }
 
-// The low `bits` bits set, for 0 < bits <= 32.
-inline std::uint32_t lowBits(std::uint32_t bits) {
-  return static_cast<std::uint32_t>((std::uint64_t{1} << bits) - 1);
-}
+using lanes::lowBits;
 
 // ---- 16-bit lanes: n below 2^16 -------------------------------------------
 //

@@ -35,6 +35,7 @@ constexpr DivisorKernel kPlainKernel{"Plain", std::numeric_limits<std::int64_t>:
 constexpr std::array kAvx2Kernels{
     DivisorKernel{"Lanes16", (std::int64_t{1} << 16) - 1, lanes16SumUpTo},
     DivisorKernel{"FloatLanes", std::int64_t{1} << 24, floatLanesSumUpTo},
+    DivisorKernel{"RemainderLanes", (std::int64_t{1} << 31) - 1, remainderLanesSumUpTo},
     DivisorKernel{"DoubleLanes", std::int64_t{1} << 53, doubleLanesSumUpTo},
     kPlainKernel,
 };

@@ -6,9 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "numeric/divisor_sum.h"
+#include "numeric/next_divisor.h"
 
 namespace {
 
@@ -122,6 +124,30 @@ void BM_WholeCheckFast(benchmark::State& state) {
   reportTests(state, number / 2);
 }
 
+// The check as the program runs it: a walk through the divisors up to n / 2,
+// asking nextDivisor for the next one a stretch of at most range(1)
+// candidates at a time, so that the screen can be drawn between calls.
+void BM_WholeCheckWalk(benchmark::State& state) {
+  const std::int64_t number = state.range(0);
+  const std::int64_t stretch = state.range(1);
+  const std::int64_t half = number / 2;
+  for (auto _ : state) {
+    std::int64_t divisors = 0;
+    for (std::int64_t from = 1; from <= half;) {
+      const std::int64_t last = std::min(half, from + stretch - 1);
+      const std::int64_t found = numeric::nextDivisor(number, from, last);
+      if (found == 0) {
+        from = last + 1;
+      } else {
+        ++divisors;
+        from = found + 1;
+      }
+    }
+    benchmark::DoNotOptimize(divisors);
+  }
+  reportTests(state, half);
+}
+
 }  // namespace
 
 BENCHMARK(BM_PerfectSearchNaive)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond);
@@ -131,7 +157,11 @@ BENCHMARK(BM_AmicableSearchFast)->Arg(10000)->Unit(benchmark::kMillisecond);
 // Below 2^24 and near 2^31.
 BENCHMARK(BM_CheckNaive)->Arg(16777215)->Arg(2147483646)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CheckFast)->Arg(16777215)->Arg(2147483646)->Unit(benchmark::kMillisecond);
+// 16777215 / 2 is about 2^23: its slice above is its whole check.
 BENCHMARK(BM_WholeCheckNaive)->Arg(100000007)->Arg(2147483646)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WholeCheckFast)->Arg(100000007)->Arg(2147483646)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCheckFast)->Arg(16777215)->Arg(100000007)->Arg(2147483646)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeCheckWalk)
+    ->ArgsProduct({{16777215, 100000007, 2147483646}, {1 << 16, 1 << 20}})
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

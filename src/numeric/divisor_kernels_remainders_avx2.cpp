@@ -3,11 +3,11 @@
 // Each of 32 lanes of 32 bits holds a divisor i, the remainder r = n mod i
 // and the quotient q = n / i, kept as d = 32 q. A round moves every lane on
 // by 32, to i' = i + 32, where n - q i' = r - d. While that is negative
-// the quotient was too big: the lane adds i' and takes 1 off q. From the
-// first i whose square exceeds 8 n, the quotient falls by less than
-// n / i - n / i' + 1 = 32 n / (i i') + 1 < 5 a round, and every value a
-// lane holds lies between -32 n / i (above -2^20) and i', inside a signed
-// 32-bit lane; below that i the division lanes test the divisors.
+// the quotient was too big: the lane adds i' and takes 1 off q. Every value
+// a lane holds lies between -32 n / i and i', inside a signed 32-bit lane.
+// The lanes start at the first i whose square exceeds 8 n, where fewer
+// than 5 quotients fall a round (32 n / (i i') < 4); below it the division
+// lanes, which take any i, are faster.
 //
 // Most rounds have no lane whose remainder reaches 0 or below (a divisor,
 // or a quotient that falls): they cost one subtraction a vector and a
@@ -53,26 +53,25 @@ NUMERIC_AVX2_INLINE __m256i laneDivisors(std::int64_t first, std::uint32_t vecto
   return _mm256_add_epi32(_mm256_set1_epi32(vectorFirst), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
-// Remainders and scaled quotients of four divisors from the double-precision
-// quotient. Rounded down, it is the true quotient or one more (when n / i
-// lies just below a whole number), and n - q i, a whole number below 2^32,
-// is exact in the fma, so a negative remainder shows the one more.
+// Remainders and scaled quotients of four divisors. The double-precision
+// quotient rounded down is n / i exactly: when i does not divide n, n / i
+// lies at least 1 / i below the next whole number k, and 1 / i is more than
+// k * 2^-32 (as i k < n + i < 2^32), far more than half the spacing of
+// doubles near k, so the division does not round up to k. Then n - q i, a
+// whole number below 2^31, is exact in the fma.
 NUMERIC_AVX2_INLINE void divideFour(__m256d number, std::int64_t first, __m128i& remainders,
                                     __m128i& scaledQuotients) {
   const __m256d divisors =
       _mm256_add_pd(_mm256_set1_pd(static_cast<double>(first)), _mm256_setr_pd(0, 1, 2, 3));
-  __m256d quotients = _mm256_floor_pd(_mm256_div_pd(number, divisors));
-  __m256d exact = _mm256_fnmadd_pd(quotients, divisors, number);
-  const __m256d oneTooMany = _mm256_cmp_pd(exact, _mm256_setzero_pd(), _CMP_LT_OQ);
-  quotients = _mm256_sub_pd(quotients, _mm256_and_pd(oneTooMany, _mm256_set1_pd(1)));
-  exact = _mm256_add_pd(exact, _mm256_and_pd(oneTooMany, divisors));
-  remainders = _mm256_cvttpd_epi32(exact);
+  const __m256d quotients = _mm256_floor_pd(_mm256_div_pd(number, divisors));
+  remainders = _mm256_cvttpd_epi32(_mm256_fnmadd_pd(quotients, divisors, number));
   scaledQuotients = _mm256_cvttpd_epi32(_mm256_mul_pd(quotients, _mm256_set1_pd(kStride)));
 }
 
 NUMERIC_AVX2_INLINE RunningRemainders startRemainders(std::int64_t n, std::int64_t first) {
   const __m256d number = _mm256_set1_pd(static_cast<double>(n));
   RunningRemainders lanes{};
+#pragma GCC unroll 4
   for (std::uint32_t v = 0; v < kVectors; ++v) {
     const std::int64_t vectorFirst = first + std::int64_t{kLanes} * v;
     __m128i lowRemainders{};
@@ -115,13 +114,13 @@ NUMERIC_AVX2_INLINE std::uint32_t dividingLanes(const RunningRemainders& lanes, 
 }
 
 // Hands the report the divisors from `first` (no smaller than
-// firstRunningDivisor(n)) to last, and says whether the report stopped.
+// firstRunningDivisor(n)) to last until it says stop.
 template <typename Report>
-NUMERIC_AVX2_INLINE bool runRemainders(std::int64_t n, std::int64_t first, std::int64_t last, Report& report) {
+NUMERIC_AVX2_INLINE void runRemainders(std::int64_t n, std::int64_t first, std::int64_t last, Report& report) {
   const __m256i one = _mm256_set1_epi32(1);
   RunningRemainders lanes = startRemainders(n, first);
   std::uint32_t mask = dividingLanes(lanes, first, last);
-  if (mask != 0 && report(mask, first)) return true;
+  if (mask != 0 && report(mask, first)) return;
   for (std::int64_t roundsLeft = (last - first) / kStride; roundsLeft > 0; --roundsLeft) {
     first += kStride;
 #pragma GCC unroll 4
@@ -135,23 +134,35 @@ NUMERIC_AVX2_INLINE bool runRemainders(std::int64_t n, std::int64_t first, std::
     while (settleOnce(lanes, first)) {
     }
     mask = dividingLanes(lanes, first, last);
-    if (mask != 0 && report(mask, first)) return true;
+    if (mask != 0 && report(mask, first)) return;
   }
-  return false;
 }
 
 // The division lanes take the divisors below the running ones.
-std::int64_t divisionLanesSumUpTo(std::int64_t n, std::int64_t last) {
-  return n <= (std::int64_t{1} << 24) ? floatLanesSumUpTo(n, last) : doubleLanesSumUpTo(n, last);
-}
+constexpr std::int64_t kFloatLanesLargest = std::int64_t{1} << 24;
 
 }  // namespace
 
 NUMERIC_AVX2 std::int64_t remainderLanesSumUpTo(std::int64_t n, std::int64_t last) {
   const std::int64_t running = firstRunningDivisor(n);
-  lanes::SumReport report{divisionLanesSumUpTo(n, std::min(last, running - 1))};
+  const std::int64_t divisionLast = std::min(last, running - 1);
+  lanes::SumReport report{n <= kFloatLanesLargest ? floatLanesSumUpTo(n, divisionLast)
+                                                  : doubleLanesSumUpTo(n, divisionLast)};
   if (running <= last) runRemainders(n, running, last, report);
   return report.sum;
+}
+
+NUMERIC_AVX2 std::int64_t remainderLanesFirstDivisor(std::int64_t n, std::int64_t from, std::int64_t last) {
+  const std::int64_t running = firstRunningDivisor(n);
+  if (from < running) {
+    const std::int64_t divisionLast = std::min(last, running - 1);
+    const std::int64_t found = n <= kFloatLanesLargest ? floatLanesFirstDivisor(n, from, divisionLast)
+                                                       : doubleLanesFirstDivisor(n, from, divisionLast);
+    if (found != 0 || last < running) return found;
+  }
+  lanes::FirstReport report;
+  runRemainders(n, std::max(from, running), last, report);
+  return report.divisor;
 }
 
 }  // namespace numeric::kernels

@@ -5,8 +5,9 @@
 // the kernels run only after processorRunsAvx2Kernels() has said yes.
 //
 // A kernel walks its divisors in rounds and hands each round's hits to a
-// report, as a bit mask whose bit b stands for the divisor first + b; the
-// report says whether the walk stops there.
+// report, as a bit mask whose bit b stands for the divisor first + b. The
+// report adds them up (sums) or keeps the lowest and stops the walk (the
+// first divisor): one loop for both, inlined, so neither pays for the other.
 
 #include "numeric/divisor_kernels.h"
 
@@ -31,6 +32,16 @@ struct SumReport {
   bool operator()(std::uint32_t mask, std::int64_t first) {
     for (; mask != 0; mask &= mask - 1) sum += first + std::countr_zero(mask);
     return false;
+  }
+};
+
+// Keeps the lowest divisor of the first round that has any, and stops.
+struct FirstReport {
+  std::int64_t divisor = 0;  // none yet
+  bool operator()(std::uint32_t mask, std::int64_t first) {
+    if (mask == 0) return false;
+    divisor = first + std::countr_zero(mask);
+    return true;
   }
 };
 

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "kernels_under_test.h"
 #include "numeric/divisor_kernels.h"
 #include "numeric/divisor_sum.h"
 
 namespace {
 
+using kernel_tests::KernelCase;
+using kernel_tests::kernelNamed;
+using kernel_tests::laneKernelsFor;
 using numeric::kernels::availableKernels;
 using numeric::kernels::DivisorKernel;
 
@@ -22,21 +26,6 @@ std::int64_t remainderLoopSum(std::int64_t n, std::int64_t first, std::int64_t l
   return sum;
 }
 
-const DivisorKernel* kernelNamed(const std::string& name) {
-  for (const DivisorKernel& kernel : availableKernels()) {
-    if (kernel.name == name) return &kernel;
-  }
-  return nullptr;
-}
-
-std::vector<const DivisorKernel*> laneKernelsFor(std::int64_t n) {
-  std::vector<const DivisorKernel*> kernels;
-  for (const DivisorKernel& kernel : availableKernels()) {
-    if (n <= kernel.largestNumber && std::string(kernel.name) != "Plain") kernels.push_back(&kernel);
-  }
-  return kernels;
-}
-
 TEST(DivisorKernels, PlainLoopComesLastAndTakesEveryNumber) {
   const auto kernels = availableKernels();
   ASSERT_FALSE(kernels.empty());
@@ -44,11 +33,6 @@ TEST(DivisorKernels, PlainLoopComesLastAndTakesEveryNumber) {
   EXPECT_TRUE(std::is_sorted(kernels.begin(), kernels.end(),
                              [](const auto& a, const auto& b) { return a.largestNumber < b.largestNumber; }));
 }
-
-struct KernelCase {
-  const char* name;
-  friend void PrintTo(const KernelCase& test, std::ostream* out) { *out << test.name; }
-};
 
 class EachKernel : public ::testing::TestWithParam<KernelCase> {
  protected:

@@ -1,8 +1,8 @@
 #pragma once
 
-// The ways of summing divisors that divisorSumUpTo chooses from. Each one
-// still tries every i from 1 to the limit; they differ only in what one
-// divisibility test costs and in the numbers it is exact for.
+// The ways of trying divisors that divisorSumUpTo and nextDivisor choose
+// from. Each one still tries every i in its range; they differ only in what
+// one divisibility test costs and in the numbers it is exact for.
 
 #include <cstdint>
 #include <span>
@@ -20,11 +20,15 @@ namespace numeric::kernels {
 
 // Sums every i from 1 to last that divides n; needs 1 <= last <= n <= largestNumber.
 using DivisorSumKernel = std::int64_t (*)(std::int64_t n, std::int64_t last);
+// The smallest i from `from` to last that divides n, or 0 when none does;
+// needs 1 <= from <= last <= n <= largestNumber.
+using FirstDivisorKernel = std::int64_t (*)(std::int64_t n, std::int64_t from, std::int64_t last);
 
 struct DivisorKernel {
   const char* name;
   std::int64_t largestNumber;
   DivisorSumKernel sumUpTo;
+  FirstDivisorKernel firstDivisor;
 };
 
 // The kernels that this build has and this processor runs, by increasing
@@ -33,6 +37,7 @@ struct DivisorKernel {
 std::span<const DivisorKernel> availableKernels();
 
 std::int64_t plainSumUpTo(std::int64_t n, std::int64_t last);
+std::int64_t plainFirstDivisor(std::int64_t n, std::int64_t from, std::int64_t last);
 
 #if NUMERIC_HAS_AVX2_KERNELS
 // True when the processor (and the system) can run the AVX2 and FMA kernels.
@@ -40,10 +45,17 @@ bool processorRunsAvx2Kernels();
 
 // 16 lanes of 16-bit multiplications by tabulated inverses; n below 2^16.
 std::int64_t lanes16SumUpTo(std::int64_t n, std::int64_t last);
+std::int64_t lanes16FirstDivisor(std::int64_t n, std::int64_t from, std::int64_t last);
 // 8 lanes of single-precision division; n up to 2^24.
 std::int64_t floatLanesSumUpTo(std::int64_t n, std::int64_t last);
+std::int64_t floatLanesFirstDivisor(std::int64_t n, std::int64_t from, std::int64_t last);
+// 32 lanes of 32-bit remainders updated by subtraction, after division
+// lanes for the small divisors; n below 2^31.
+std::int64_t remainderLanesSumUpTo(std::int64_t n, std::int64_t last);
+std::int64_t remainderLanesFirstDivisor(std::int64_t n, std::int64_t from, std::int64_t last);
 // 4 lanes of double-precision division; n up to 2^53.
 std::int64_t doubleLanesSumUpTo(std::int64_t n, std::int64_t last);
+std::int64_t doubleLanesFirstDivisor(std::int64_t n, std::int64_t from, std::int64_t last);
 #endif
 
 }  // namespace numeric::kernels

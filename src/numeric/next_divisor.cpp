@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
+#include "numeric/divisor_kernels.h"
+
 namespace numeric {
 
 std::int64_t nextDivisor(std::int64_t n, std::int64_t from, std::int64_t last) {
-  for (std::int64_t i = from; i <= std::min(last, n); ++i) {
-    if (n % i == 0) return i;
+  // No number below 1 has a divisor, and none is below 1.
+  if (n < 1) return 0;
+  const std::int64_t first = std::max<std::int64_t>(from, 1);
+  const std::int64_t end = std::min(last, n);
+  if (first > end) return 0;
+  for (const kernels::DivisorKernel& kernel : kernels::availableKernels()) {
+    if (n <= kernel.largestNumber) return kernel.firstDivisor(n, first, end);
   }
-  return 0;
+  return kernels::plainFirstDivisor(n, first, end);  // not reached: the plain kernel takes every n
 }
 
 }  // namespace numeric

@@ -76,4 +76,11 @@ std::span<const DivisorKernel> availableKernels() {
   return kPortableKernels;
 }
 
+const DivisorKernel& kernelFor(std::int64_t n) {
+  for (const DivisorKernel& kernel : availableKernels()) {
+    if (n <= kernel.largestNumber) return kernel;
+  }
+  return kPlainKernel;  // not reached: the plain kernel, last in every list, takes every n
+}
+
 }  // namespace numeric::kernels

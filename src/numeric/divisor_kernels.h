@@ -36,6 +36,9 @@ struct DivisorKernel {
 // division with the remainder operator, takes every positive n.
 std::span<const DivisorKernel> availableKernels();
 
+// The fastest available kernel that takes n.
+const DivisorKernel& kernelFor(std::int64_t n);
+
 std::int64_t plainSumUpTo(std::int64_t n, std::int64_t last);
 std::int64_t plainFirstDivisor(std::int64_t n, std::int64_t from, std::int64_t last);
 

@@ -9,10 +9,7 @@ namespace numeric {
 std::int64_t divisorSumUpTo(std::int64_t n, std::int64_t limit) {
   if (n <= 0 || limit < 1) return 0;
   const std::int64_t last = std::min(limit, n);
-  for (const kernels::DivisorKernel& kernel : kernels::availableKernels()) {
-    if (n <= kernel.largestNumber) return kernel.sumUpTo(n, last);
-  }
-  return kernels::plainSumUpTo(n, last);  // not reached: the plain kernel takes every n
+  return kernels::kernelFor(n).sumUpTo(n, last);
 }
 
 }  // namespace numeric

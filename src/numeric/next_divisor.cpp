@@ -12,10 +12,7 @@ std::int64_t nextDivisor(std::int64_t n, std::int64_t from, std::int64_t last) {
   const std::int64_t first = std::max<std::int64_t>(from, 1);
   const std::int64_t end = std::min(last, n);
   if (first > end) return 0;
-  for (const kernels::DivisorKernel& kernel : kernels::availableKernels()) {
-    if (n <= kernel.largestNumber) return kernel.firstDivisor(n, first, end);
-  }
-  return kernels::plainFirstDivisor(n, first, end);  // not reached: the plain kernel takes every n
+  return kernels::kernelFor(n).firstDivisor(n, first, end);
 }
 
 }  // namespace numeric

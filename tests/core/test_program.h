@@ -102,14 +102,19 @@ inline ui::Window& TestProgram::open(std::string_view calculator) {
   return window(calculator);
 }
 
-inline std::vector<std::string> TestProgram::shownWindows() {
+// The classes of the windows of a registry that are shown now.
+inline std::vector<std::string> shownWindows(ui::Windows& windows) {
   std::vector<std::string> shown;
   for (const std::string_view className :
        {app::kMenu, app::kPerfectSearch, app::kPerfectCheck, app::kAmicableCheck, app::kAmicableSearch}) {
-    const ui::Window* window = existing(className);
+    const ui::Window* window = windows.existing(className);
     if (window != nullptr && window->shown()) shown.emplace_back(className);
   }
   return shown;
+}
+
+inline std::vector<std::string> TestProgram::shownWindows() {
+  return testing_support::shownWindows(program.registry());
 }
 
 // The names of a window's visible controls, in table order.

@@ -32,8 +32,8 @@ using Names = std::vector<std::string>;
 void postClick(QWidget& window, QPoint at) {
   for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QCoreApplication::postEvent(window.windowHandle(),
-                                new QMouseEvent(type, at, window.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier));
+    auto* event = new QMouseEvent(type, at, window.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::postEvent(window.windowHandle(), event);
   }
 }
 
@@ -66,15 +66,6 @@ class DuringHandler final : public ui::WindowObserver {
   std::function<void()> action_;
 };
 
-Names shownWindows(ViewProgram& program) {
-  Names shown;
-  for (const char* className : {"menu", "Form1", "Form2", "Form3", "Form4"}) {
-    const ui::Window* window = program.program.registry().existing(className);
-    if (window != nullptr && window->shown()) shown.emplace_back(className);
-  }
-  return shown;
-}
-
 struct CalculatorCase {
   const char* name;
   const char* window;
@@ -104,7 +95,7 @@ TEST_P(StrayInput, MadeDuringARunIsDropped) {
   program.click(test.window, test.start);
   ViewProgram::settle();
 
-  EXPECT_EQ(shownWindows(program), Names{test.window});
+  EXPECT_EQ(testing_support::shownWindows(program.program.registry()), Names{test.window});
   EXPECT_EQ(visibleControls(program.model(test.window)), test.resultLook);
   EXPECT_EQ(program.model(test.window).control("Text1").text(), test.typed);
   EXPECT_LE(program.messages.shown.size(), 1U);  // no second search

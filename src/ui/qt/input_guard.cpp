@@ -48,6 +48,10 @@ bool isUserInput(QEvent::Type type) {
   }
 }
 
+// While a handler runs or pending input is being dropped, no window may be
+// closed or destroyed.
+bool handlerRunning() { return runningHandlers > 0 || dropping; }
+
 class InputDropper final : public QObject {
  protected:
   bool eventFilter(QObject* /*watched*/, QEvent* event) override { return isUserInput(event->type()); }
@@ -80,8 +84,6 @@ HandlerRun::~HandlerRun() {
   dropPendingInput();
   if (!closesWaiting.empty()) runWaitingClosesSoon();
 }
-
-bool handlerRunning() { return runningHandlers > 0 || dropping; }
 
 void dropPendingInput() {
   if (dropping || QCoreApplication::instance() == nullptr) return;

@@ -22,10 +22,6 @@ class HandlerRun {
   HandlerRun& operator=(const HandlerRun&) = delete;
 };
 
-// True while a handler runs or pending input is being dropped: no window
-// may be closed or destroyed then.
-bool handlerRunning();
-
 // Handles every event that is waiting, but drops clicks, keys, wheel turns,
 // touches, drops and context-menu requests: they were made while the program
 // was busy. A modal box calls it before it opens, so a key pressed during a
